@@ -1,0 +1,14 @@
+target_sources(DAXOvelmar PRIVATE
+    processor/cParam.cpp
+    processor/ParameterText.cpp
+    processor/Processor.cpp
+    processor/ProcessorAudio.cpp
+    processor/ProcessorChannelTools.cpp
+    processor/ProcessorMeterSettings.cpp
+    processor/ProcessorState.cpp
+    processor/ProcessorPresets.cpp
+    gui/editor/Editor.cpp)
+
+target_sources(DAXOvelmarTests PRIVATE
+    tests/processor/ProcessorTest.cpp
+    tests/processor/HostParameterTest.cpp)

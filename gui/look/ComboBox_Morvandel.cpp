@@ -1,0 +1,54 @@
+#include "gui/look/ComboBox_Morvandel.h"
+
+ComboBox_Morvandel::ComboBox_Morvandel (const juce::String& componentName)
+    : juce::ComboBox (componentName)
+{
+    setBufferedToImage (true);
+    setEditableText (false);
+    setWantsKeyboardFocus (false);
+    setJustificationType (juce::Justification::centred);
+    setScrollWheelEnabled (true);
+}
+
+ComboBox_Morvandel::~ComboBox_Morvandel() = default;
+
+int ComboBox_Morvandel::steppedIndex (int current, int numItems, bool backwards) noexcept
+{
+    if (numItems <= 0)
+        return -1;
+
+    if (backwards)
+        return current <= 0 ? numItems - 1 : current - 1;
+
+    return current < numItems - 1 ? current + 1 : 0;
+}
+
+void ComboBox_Morvandel::mouseDown (const juce::MouseEvent& e)
+{
+    if (e.mods.isLeftButtonDown())
+    {
+        showPopup();
+        return;
+    }
+
+    if (e.mods.isRightButtonDown())
+    {
+        const auto target = steppedIndex (getSelectedItemIndex(), getNumItems(), e.mods.isAltDown());
+        const auto* item = getItemForIndex (target);
+        setSelectedId (item != nullptr ? item->itemID : 0, juce::sendNotificationAsync);
+    }
+}
+
+bool ComboBox_Morvandel::keyPressed (const juce::KeyPress&)
+{
+    return false;
+}
+
+void ComboBox_Morvandel::showItemIndex (int index)
+{
+    if (index == getSelectedItemIndex())
+        return;
+
+    const auto* item = getItemForIndex (index);
+    setSelectedId (item != nullptr ? item->itemID : 0, juce::dontSendNotification);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/look/GlassButton.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/**
+    A GlassButton bound to a host switch parameter.
+
+    On at 0.5 and above. A click writes the new state, telling the host, unless the parameter
+    already holds it; a 100 ms poll follows the parameter without notification.
+*/
+class GlassButton_Param : public GlassButton,
+                          public juce::Timer
+{
+public:
+    /** Binds the button to parameter; its name becomes the button's name and caption. */
+    explicit GlassButton_Param (juce::AudioProcessorParameter* parameter);
+
+    /** Destructor. */
+    ~GlassButton_Param() override;
+
+    /** Writes the toggled state to the parameter. */
+    void clicked() override;
+
+    /** Follows the parameter. */
+    void timerCallback() override;
+
+    /** The bound parameter; not owned. */
+    juce::AudioProcessorParameter* const parameter;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlassButton_Param)
+};

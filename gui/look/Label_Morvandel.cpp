@@ -1,0 +1,12 @@
+#include "gui/look/Label_Morvandel.h"
+
+Label_Morvandel::Label_Morvandel (const juce::String& labelText, const juce::String& componentName)
+    : juce::Label (componentName, labelText)
+{
+    setBufferedToImage (true);
+    setJustificationType (juce::Justification::centred);
+    setEditable (true, true, false);
+    setKeyboardType (juce::TextInputTarget::decimalKeyboard);
+}
+
+Label_Morvandel::~Label_Morvandel() = default;

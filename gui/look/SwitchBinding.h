@@ -1,0 +1,46 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "processor/cParam.h"
+
+/**
+    The on/off rules shared by the bound switches.
+
+    A host switch is on at 0.5 and above, as juce::AudioParameterBool reads it; a meter
+    setting only above 0.5.
+*/
+namespace SwitchBinding
+{
+    /** True when a host switch parameter reads as on. */
+    inline bool isOn (const juce::AudioProcessorParameter& parameter)
+    {
+        return parameter.getValue() >= 0.5f;
+    }
+
+    /** True when a meter setting reads as on. */
+    inline bool isOn (const cParam& setting)
+    {
+        return setting.value.get() > 0.5f;
+    }
+
+    /** Writes a host switch, telling the host, only when it does not already read as state. */
+    inline void write (juce::AudioProcessorParameter& parameter, bool state)
+    {
+        if (isOn (parameter) != state)
+            parameter.setValueNotifyingHost (state ? 1.0f : 0.0f);
+    }
+
+    /** Writes a meter setting switch; meter settings notify nobody. */
+    inline void write (cParam& setting, bool state)
+    {
+        setting.setValue (state ? 1.0f : 0.0f);
+    }
+
+    /** Shows state on a button without any notification, and only when it differs. */
+    inline void show (juce::Button& button, bool state)
+    {
+        if (button.getToggleState() != state)
+            button.setToggleState (state, juce::dontSendNotification);
+    }
+}

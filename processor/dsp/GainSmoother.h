@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/**
+    One-pole smoother for a linear gain: each step closes a fixed fraction of the
+    distance to the target.
+*/
+struct GainSmoother
+{
+    /** Per-sample pole. */
+    double coefficient = 0.0;
+    /** Current smoothed gain. */
+    double gain = 0.0;
+
+    /** Sets the pole so that 99 % of a step is covered in the given time. */
+    void setTime (double seconds, double sampleRate) noexcept;
+
+    /** Takes one step towards the target gain and returns the new gain. */
+    double process (double target) noexcept
+    {
+        gain = (gain - target) * coefficient + target;
+        return gain;
+    }
+
+    JUCE_LEAK_DETECTOR (GainSmoother)
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include "processor/dsp/BiquadSection.h"
+#include "processor/dsp/OnePoleSection.h"
+
+/**
+    One channel of the weighting curve in front of the RMS detector.
+
+    Curves by index: 0 "Z (FLAT)", 1 "A", 2 "B", 3 "C", 4 "D", 5 "K". A design
+    sets only the coefficients of the slots its chain uses; states are never
+    cleared, so slots shared by two curves carry their state across a switch.
+*/
+struct WeightingFilter
+{
+    /** Number of curves. */
+    static constexpr int numCurves = 6;
+
+    /** Weighting index of the last design. */
+    int type = 1;
+    /** Normalisation gain applied to every output sample. */
+    double gain = 1.0;
+    /** First-order low-pass slots. */
+    OnePoleSection lowPass[2];
+    /** First-order high-pass slots. */
+    OnePoleSection highPass[4];
+    /** Peaking sections of curve "D": 3150 Hz, 900 Hz, 1600 Hz. */
+    BiquadSection peak[3];
+    /** Second-order high-pass of curve "K". */
+    BiquadSection highPassK;
+    /** High shelf of curve "K". */
+    BiquadSection shelfK;
+
+    /** Designs the chain of a curve for a sample rate. An index outside 0..5 is
+        stored but designs nothing. */
+    void design (int weighting, double sampleRate) noexcept;
+
+    /** Runs one sample through the chain of the current curve and applies the gain.
+        A non-finite input is taken as silence so the states stay finite. */
+    double process (double x) noexcept;
+
+    /** Per-curve constants: normalisation gains in single precision, widened. */
+    static double curveGain (int weighting) noexcept;
+
+    JUCE_LEAK_DETECTOR (WeightingFilter)
+};
