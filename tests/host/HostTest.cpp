@@ -1,0 +1,132 @@
+// Loads the built VST 2.4 plug-in through JUCE's hosting code and checks it from outside.
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace
+{
+    juce::String pluginPath;
+
+    class HostTest : public testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            juce::OwnedArray<juce::PluginDescription> types;
+            format.findAllTypesForFile (types, pluginPath);
+            ASSERT_EQ (types.size(), 1) << "no plug-in found in " << pluginPath;
+            description = *types[0];
+
+            juce::String error;
+            instance = format.createInstanceFromDescription (description, 48000.0, 256, error);
+            ASSERT_NE (instance, nullptr) << error;
+        }
+
+        template <typename Sample>
+        void expectBlockComesBackUnchanged()
+        {
+            instance->setProcessingPrecision (std::is_same_v<Sample, double> ? juce::AudioProcessor::doublePrecision
+                                                                             : juce::AudioProcessor::singlePrecision);
+            instance->prepareToPlay (48000.0, 256);
+
+            juce::AudioBuffer<Sample> buffer (2, 256), original (2, 256);
+            juce::Random random (42);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 256; ++i)
+                    original.setSample (ch, i, (Sample) (random.nextDouble() * 1.6 - 0.8));
+
+            buffer.makeCopyOf (original);
+            juce::MidiBuffer midi;
+            instance->processBlock (buffer, midi);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 256; ++i)
+                    ASSERT_EQ (buffer.getSample (ch, i), original.getSample (ch, i)) << "channel " << ch << " sample " << i;
+
+            instance->releaseResources();
+        }
+
+        juce::VSTPluginFormat format;
+        juce::PluginDescription description;
+        std::unique_ptr<juce::AudioPluginInstance> instance;
+    };
+}
+
+TEST_F (HostTest, AnnouncesItsIdentity)
+{
+    EXPECT_EQ (description.descriptiveName, "DAXOvelmar");  // the effect name; `name` is the file name
+    EXPECT_EQ (description.manufacturerName, "Morvandel");
+    EXPECT_EQ (description.uniqueId, (int) juce::ByteOrder::bigEndianInt ("DAXQ"));
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 2);
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (instance->getTotalNumInputChannels(), 2);
+    EXPECT_EQ (instance->getTotalNumOutputChannels(), 2);
+    EXPECT_TRUE (instance->supportsDoublePrecisionProcessing());
+    EXPECT_FALSE (instance->acceptsMidi());
+    EXPECT_TRUE (instance->hasEditor());
+}
+
+TEST_F (HostTest, OneProgramNamedDefault)
+{
+    EXPECT_EQ (instance->getNumPrograms(), 1);
+    EXPECT_EQ (instance->getProgramName (0), "Default");
+}
+
+TEST_F (HostTest, TwentyThreeParametersWithNamesAndTexts)
+{
+    const char* names[] = { "TrimL", "TrimR", "TrimMid", "TrimSide", "Link", "Monitor", "PolarityL", "PolarityR",
+                            "MuteL", "MuteR", "FilterOn", "FilterHPFtype", "FilterHPF", "FilterLPFtype", "FilterLPF",
+                            "DynEqOn", "DynEqListen", "DynEqType", "DynEqFreq", "DynEqDepth", "MonoMakerOn",
+                            "MonoMakerFreq", "MonoMakerAmountPct" };
+
+    const auto& params = instance->getParameters();
+    ASSERT_EQ (params.size(), 23);
+
+    for (int i = 0; i < 23; ++i)
+        EXPECT_EQ (params[i]->getName (64), names[i]) << i;
+
+    struct TextCase { int index; const char* text; };
+    const TextCase texts[] = { { 0, "0.0 dB" }, { 5, "LR" }, { 11, "6dB" }, { 12, "20 Hz" }, { 14, "20000 Hz" },
+                               { 17, "BPF narrow" }, { 18, "2400 Hz" }, { 19, "0 %" }, { 21, "80 Hz" } };
+
+    for (const auto& t : texts)
+        EXPECT_EQ (params[t.index]->getCurrentValueAsText().trim(), t.text) << names[t.index];
+}
+
+TEST_F (HostTest, FloatBlockComesBackUnchanged)   { expectBlockComesBackUnchanged<float>(); }
+TEST_F (HostTest, DoubleBlockComesBackUnchanged)  { expectBlockComesBackUnchanged<double>(); }
+
+TEST_F (HostTest, StateChunkSurvivesARoundTrip)
+{
+    auto& params = instance->getParameters();
+    params[0]->setValueNotifyingHost (0.75f);
+    params[5]->setValueNotifyingHost (1.0f);
+
+    juce::MemoryBlock first;
+    instance->getStateInformation (first);
+    ASSERT_GT (first.getSize(), 8u);
+
+    params[0]->setValueNotifyingHost (0.5f);
+    params[5]->setValueNotifyingHost (0.0f);
+    instance->setStateInformation (first.getData(), (int) first.getSize());
+
+    juce::MemoryBlock second;
+    instance->getStateInformation (second);
+    EXPECT_EQ (first, second);
+}
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    if (argc < 2)
+    {
+        std::fprintf (stderr, "usage: %s <path of the VST .so>\n", argv[0]);
+        return 2;
+    }
+
+    pluginPath = argv[1];
+    juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
+}
