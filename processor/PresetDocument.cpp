@@ -119,6 +119,11 @@ std::unique_ptr<juce::XmlElement> PresetDocument::parse (const juce::String& tex
     if (text.getNumBytesAsUTF8() > (size_t) maxDocumentBytes || ! looksSafeToParse (text))
         return nullptr;
 
+    // JUCE's parser makes an element of a document cut off inside its tag (a truncated file
+    // or chunk); a whole document always ends with the '>' that closes its element.
+    if (! text.trimEnd().endsWithChar ('>'))
+        return nullptr;
+
     return juce::XmlDocument (text).getDocumentElement();
 }
 

@@ -19,8 +19,11 @@ public:
     static constexpr const char* rootTag = "MorvandelDAXOvelmar";
     /** Tag of documents from the older edition (still read, meter types translated). */
     static constexpr const char* olderRootTag = "MorvandelDAXO";
-    /** Largest document text (or file) that is read at all; a real one is a few kilobytes. */
-    static constexpr int maxDocumentBytes = 1 << 20;
+    /**
+        Largest document text (or file) that is read at all. A real one is a few kilobytes;
+        the margin leaves room for any instance label a user could type.
+    */
+    static constexpr int maxDocumentBytes = 8 << 20;
 
     /** True when the tag is one of the two accepted root tags, ignoring case. */
     static bool isAcceptedRoot (const juce::XmlElement& xml);

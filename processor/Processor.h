@@ -6,6 +6,15 @@
 #include "processor/MeterSetting.h"
 #include "processor/RelaxedAtomic.h"
 #include "processor/cParam.h"
+#include "processor/dsp/EnvelopeFollower.h"
+#include "processor/dsp/GainSmoother.h"
+#include "processor/dsp/NeedleBallistics.h"
+#include "processor/dsp/RmsDetector.h"
+#include "processor/dsp/WeightingFilter.h"
+#include "processor/ChannelToolsSnapshot.h"
+#include "processor/dsp/ChannelFilter.h"
+#include "processor/dsp/DynEqState.h"
+#include "processor/dsp/MonoMaker.h"
 
 /**
     The plug-in: owns the host parameters, the meter settings, the audio path, the metering
@@ -123,6 +132,8 @@ public:
     void createMeterParams();
     /** Fills the shared GlobalSettings from "settings.xml". */
     void readGlobalSettings();
+    /** "settings.xml" in the data folder; invalid when there is no data folder. */
+    static juce::File getSettingsFile();
 
     //==============================================================================
     // ==== State and presets ====
@@ -165,6 +176,27 @@ public:
     /** Rebuilds presetTexts from the factory and user presets. */
     void rebuildPresetList();
 
+    /** The program data folder, $appdata/Morvandel/DAXOvelmar; invalid when there is no app-data location. */
+    static juce::File getDataFolder();
+    /** "default.xml" in the data folder. */
+    static juce::File getDefaultFile();
+    /** "UserPresets" in the data folder. */
+    static juce::File getUserPresetFolder();
+    /**
+        The file a user preset of this name is saved as, "UserPresets/<name>.xml", or an
+        invalid File when the name is empty, hidden or would lead outside that folder.
+    */
+    static juce::File getUserPresetFile (const juce::String& name);
+
+    /** The current state as a preset document in the file and clipboard text form. */
+    juce::String createPresetDocumentText();
+    /** Writes the current state as a preset document; a failed write leaves the old file intact. */
+    bool writePresetFile (const juce::File& file);
+    /** Saves the current state as the default file under the name "DEFAULT" and takes it as the new default state. */
+    bool saveAsDefault();
+    /** Saves the current state as "UserPresets/<name>.xml" under that preset name and rebuilds the list. */
+    bool saveUserPreset (const juce::String& name);
+
     //==============================================================================
     // ==== Instance state (foundation) ====
     RelaxedAtomic<int> skin { 0 };                ///< skin index 0..7
@@ -203,6 +235,66 @@ public:
 
     //==============================================================================
     // ==== Metering state (audio thread) ====
+    /** Per-block values of the metering (snapshot, reference, hold lengths); defined with the frame. */
+    struct MeteringBlock;
+
+    GainSmoother trimSmoothL;                     ///< smoothed left trim gain
+    GainSmoother trimSmoothR;                     ///< smoothed right trim gain
+    WeightingFilter weightingFilter[2];           ///< weighting in front of each RMS detector
+    RmsDetector rmsDetector[2];                   ///< RMS detector per meter input
+    std::size_t rmsWindowSamples = 44100;         ///< RMS window length the histories hold
+    bool rmsAnalogActive = false;                 ///< "RMSanalog" state the histories were built with
+    NeedleBallistics needleModel[2];              ///< needle model per meter
+    EnvelopeFollower ledEnvelope[2];              ///< LED level envelopes
+    EnvelopeFollower peakEnvelope[2];             ///< RMS peak-arc envelopes
+    EnvelopeFollower holdNeedleEnvelope[2];       ///< hold-needle envelopes
+    double needleReadoutHold[2] = {};             ///< running maximum behind needleReadoutLevel
+    double heldNeedle[2] = {};                    ///< running maximum of the needle position
+    double peakReadoutHold[2] = {};               ///< running maximum behind peakReadoutLevel
+    double clipPeakHold[2] = {};                  ///< running maximum behind the clip latch
+    int holdCounter = 0;                          ///< samples since the hold needle restarted
+    int peakHoldCounter = 0;                      ///< samples since the held peak restarted
+    int clipHoldCounter = 0;                      ///< samples since the clip latch restarted
+    int readoutHoldCounter = 0;                   ///< samples since the readouts restarted
+
+    /** The audio thread's own copy of the meter outputs; published to the shared fields after each block. */
+    struct MeterValues
+    {
+        double needlePosition[2] = {}, needleReadoutLevel[2] = {}, holdNeedlePosition[2] = {}, peakHoldLevel[2] = {},
+               ledLevel[2] = {}, peakLevel[2] = {}, peakReadoutLevel[2] = {};
+        bool clipFlag[2] = {};
+    };
+    MeterValues meterValues;                      ///< audio-thread meter outputs
+
+    /** Designs both needle models and the envelope coefficients for a meter type. */
+    void updateBallistics (int type);
+    /** RMS window length and smoothing; clears the detectors when the window changed. */
+    void setUpRmsDetectors (const MeteringBlock& block);
+    /** Reference level, meter gain, peak scale and RMS scale offset of the block's meter type. */
+    void setUpMeterReference (MeteringBlock& block);
+    /** The display-change reset of needles, hold needles and needle models. */
+    void restartMetersForViewChange();
+    /** Samples metered per pass: each stage runs over a chunk, so consecutive samples overlap in the CPU. */
+    static constexpr int meterChunkSize = 256;
+    /** Per-sample values of the metering passes over one chunk (preallocated, audio thread only). */
+    struct MeterChunk
+    {
+        double left[meterChunkSize], right[meterChunkSize];       ///< processed pairs, then meter inputs A and B
+        double inputA[meterChunkSize], inputB[meterChunkSize];    ///< needle-model inputs
+        double positionA[meterChunkSize], positionB[meterChunkSize];
+        double levelA[meterChunkSize], levelB[meterChunkSize];    ///< needle-model levels after each sample
+    };
+    MeterChunk meterChunk;                        ///< scratch of the metering passes
+
+    /** Meters the first count processed pairs of meterChunk, in sample order. */
+    template <typename SampleType>
+    void meterSamples (const MeteringBlock& block, int count) noexcept;
+    /** Hold needle, held peak, LED and hold envelopes, clip latch and readouts of one sample
+        (needlePosition of meterValues holds that sample's positions). */
+    void updateHoldsAndReadouts (const MeteringBlock& block, double peakA, double peakB,
+                                 double level0, double level1) noexcept;
+    /** Copies the audio thread's meter outputs into the fields the window reads. */
+    void publishMeterValues() noexcept;
 
     //==============================================================================
     // ==== Channel tools (hand-over points of the block frame) ====
@@ -226,6 +318,14 @@ public:
     void finishChannelToolsBlock (juce::AudioBuffer<SampleType>& buffer, bool stereo, bool toolGate);
 
     // ==== Channel tools state (audio thread) ====
+    ChannelFilter highPassFilter { ChannelFilter::highPass }; ///< the high-pass channel filter
+    ChannelFilter lowPassFilter { ChannelFilter::lowPass };   ///< the low-pass channel filter
+    int lastFilterHPFtype = 0;                    ///< slope index last processed by the high-pass
+    int lastFilterLPFtype = 0;                    ///< slope index last processed by the low-pass
+    DynEqState dynEq;                             ///< the dynamic EQ band
+    int lastDynEqType = 0;                        ///< band type last processed
+    MonoMaker monoMaker;                          ///< split high-pass and amount of the mono maker
+    ChannelToolsSnapshot channelTools;            ///< the block's channel-tool controls
 
 private:
     void createHostParameters();

@@ -1,29 +1,339 @@
 #include "processor/Processor.h"
+#include "processor/PresetDocument.h"
 
-// Stand-ins until the preset document and host chunk land.
-void Processor::writeStateXml (juce::XmlElement& xml, bool)
+#include <cmath>
+#include <optional>
+
+namespace
 {
-    xml.setAttribute ("presetname", presetName);
+    /** An instance integer with its attribute name and the range every table indexed by it allows. */
+    struct InstanceInteger
+    {
+        const char* name;
+        RelaxedAtomic<int> Processor::* field;
+        int maxValue;
+    };
+
+    // Order of the preset loader; "GUIsize" and "MeterType" follow rules of their own there.
+    const InstanceInteger skinAttribute        { "Skin",        &Processor::skin,        7 };
+    const InstanceInteger displayDuoAttribute  { "DisplayDuo",  &Processor::displayDuo,  1 };
+    const InstanceInteger displaySoloAttribute { "DisplaySolo", &Processor::displaySolo, 2 };
+    const InstanceInteger weightingAttribute   { "Weighting",   &Processor::weighting,   5 };
+    const InstanceInteger guiSizeAttribute     { "GUIsize",     &Processor::guiSize,     5 };
+    const InstanceInteger meterTypeAttribute   { "MeterType",   &Processor::meterType,   5 };
+
+    std::optional<int> readInstanceInteger (const juce::XmlElement& xml, const InstanceInteger& attribute, bool olderEdition)
+    {
+        auto value = PresetDocument::readInt (xml, attribute.name, 0, attribute.maxValue);
+
+        if (value.has_value() && olderEdition && &attribute == &meterTypeAttribute)
+            value = PresetDocument::translateOlderMeterType (*value);
+
+        return value;
+    }
+
+    void applyIfPresent (Processor& processor, const juce::XmlElement& xml, const InstanceInteger& attribute, bool olderEdition)
+    {
+        if (const auto value = readInstanceInteger (xml, attribute, olderEdition))
+            (processor.*attribute.field) = *value;
+    }
+
+    /** Normalised value of a natural value, as a meter setting's own range and skew give it. */
+    float normalisedSettingValue (const cParam& setting, float naturalValue)
+    {
+        if (! (setting.maxValue > setting.minValue))
+            return 0.0f;
+
+        const auto v = juce::jlimit (setting.minValue, setting.maxValue, naturalValue);
+        const auto x = std::pow ((v - setting.minValue) / (setting.maxValue - setting.minValue), 1.0f / setting.skew);
+        return std::isfinite (x) ? juce::jlimit (0.0f, 1.0f, x) : 0.0f;
+    }
+
+    /**
+        Holds the message manager's lock while the state touches what the window also touches
+        (the preset name, the instance label). A host may ask for the chunk from its own thread;
+        on the message thread, or with no message manager at all, nothing is locked. The audio
+        thread never takes this lock, so it is never held up by it.
+    */
+    class MessageThreadAccess
+    {
+    public:
+        MessageThreadAccess()
+        {
+            if (auto* mm = juce::MessageManager::getInstanceWithoutCreating())
+                if (! mm->currentThreadHasLockedMessageManager())
+                    lock.emplace();
+        }
+
+    private:
+        std::optional<juce::MessageManagerLock> lock;
+    };
+
+    enum class Units { natural, normalised };
+
+    // Host parameters are applied in the document's attribute order (so the host hears the
+    // changes in that order); every value is looked up by the parameter ID.
+    void applyHostParameters (Processor& processor, const juce::XmlElement& xml, Units units)
+    {
+        const auto floats = processor.floatParams();
+        const auto choices = processor.choiceParams();
+        const auto bools = processor.boolParams();
+
+        for (int i = 0; i < xml.getNumAttributes(); ++i)
+        {
+            const auto& name = xml.getAttributeName (i);
+
+            for (auto* p : floats)
+            {
+                if (p == nullptr || p->getParameterID() != name)
+                    continue;
+
+                if (const auto v = PresetDocument::readFloat (xml, name))
+                {
+                    const auto target = units == Units::natural ? *v : p->convertFrom0to1 (*v);
+
+                    if (target != p->get())
+                        p->setValueNotifyingHost (p->convertTo0to1 (target));
+                }
+            }
+
+            for (auto* p : choices)
+            {
+                if (p == nullptr || p->getParameterID() != name)
+                    continue;
+
+                const auto last = p->choices.size() - 1;
+                std::optional<int> index;
+
+                if (units == Units::natural)
+                    index = PresetDocument::readInt (xml, name, 0, last);
+                else if (const auto v = PresetDocument::readFloat (xml, name))
+                    index = juce::jlimit (0, last, (int) p->convertFrom0to1 (*v));
+
+                if (index.has_value() && *index != p->getIndex())
+                    p->setValueNotifyingHost (p->convertTo0to1 ((float) *index));
+            }
+
+            for (auto* p : bools)
+            {
+                if (p == nullptr || p->getParameterID() != name)
+                    continue;
+
+                std::optional<bool> on;
+
+                if (units == Units::natural)
+                    on = xml.getBoolAttribute (name);
+                else if (const auto v = PresetDocument::readFloat (xml, name))
+                    on = p->convertFrom0to1 (*v) != 0.0f;
+
+                if (on.has_value() && *on != p->get())
+                    p->setValueNotifyingHost (*on ? 1.0f : 0.0f);
+            }
+        }
+    }
+
+    void applyMeterSettings (Processor& processor, const juce::XmlElement& xml, Units units)
+    {
+        for (auto* setting : processor.meterParams)
+        {
+            if (setting == nullptr)
+                continue;
+
+            if (const auto v = PresetDocument::readFloat (xml, setting->name))
+                setting->setValue (units == Units::natural ? normalisedSettingValue (*setting, *v) : *v);
+        }
+
+        // The older edition's switch for the AES-17 scale wins over "RmsOffset".
+        if (xml.hasAttribute ("RMSplus3"))
+            if (auto* offset = processor.meterParams[MeterSettingIndex::RmsOffset])
+                offset->setValue (normalisedSettingValue (*offset, xml.getBoolAttribute ("RMSplus3") ? 1.0f : 0.0f));
+    }
 }
 
-void Processor::applyInstanceAttributes (const juce::XmlElement&) {}
-void Processor::loadStateXml (const juce::XmlElement&) {}
+//==============================================================================
+void Processor::writeStateXml (juce::XmlElement& xml, bool normalised)
+{
+    xml.setAttribute ("presetname", presetName);
+
+    if (presetName == "DEFAULT")
+        xml.setAttribute ("GUIsize", guiSize.get());
+
+    xml.setAttribute ("InstanceLabel", instanceLabel);
+    xml.setAttribute ("Skin", skin.get());
+    xml.setAttribute ("MeterType", meterType.get());
+    xml.setAttribute ("InPlaceButtonState", inPlaceButtonState.get() ? 1 : 0);
+    xml.setAttribute ("Weighting", weighting.get());
+    xml.setAttribute ("DisplayDuo", displayDuo.get());
+    xml.setAttribute ("DisplaySolo", displaySolo.get());
+
+    for (auto* p : floatParams())
+        if (p != nullptr)
+            xml.setAttribute (p->getParameterID(), normalised ? (double) p->convertTo0to1 (p->get()) : (double) p->get());
+
+    for (auto* p : choiceParams())
+    {
+        if (p == nullptr)
+            continue;
+
+        if (normalised)
+            xml.setAttribute (p->getParameterID(), (double) p->convertTo0to1 ((float) p->getIndex()));
+        else
+            xml.setAttribute (p->getParameterID(), p->getIndex());
+    }
+
+    for (auto* p : boolParams())
+    {
+        if (p == nullptr)
+            continue;
+
+        if (normalised)
+            xml.setAttribute (p->getParameterID(), (double) p->convertTo0to1 (p->get() ? 1.0f : 0.0f));
+        else
+            xml.setAttribute (p->getParameterID(), p->get() ? 1 : 0);
+    }
+
+    for (auto* setting : meterParams)
+    {
+        if (setting == nullptr)
+            continue;
+
+        const auto value = setting->value.get();
+
+        if (normalised)
+            xml.setAttribute (setting->name, (double) setting->getValue());
+        else if (setting->decimals == 0)
+            xml.setAttribute (setting->name, juce::roundToInt (value));
+        else
+            xml.setAttribute (setting->name, juce::String (value, setting->decimals));
+    }
+}
+
+void Processor::applyInstanceAttributes (const juce::XmlElement& xml)
+{
+    const auto floats = floatParams();
+
+    for (size_t i = 0; i < floats.size(); ++i)
+    {
+        if (floats[i] == nullptr)
+            continue;
+
+        // A knob must never be reset to a value its parameter cannot hold.
+        const auto& range = floats[i]->range;
+        floatParamDefaults[i] = range.getRange().clipValue (PresetDocument::readFloat (xml, floats[i]->getParameterID()).value_or (0.0f));
+    }
+
+    for (auto& def : meterSettingDefs)
+        if (const auto v = PresetDocument::readFloat (xml, def.name))
+            if (def.minValue <= *v && *v <= def.maxValue)
+                def.defaultValue = *v;
+
+    applyIfPresent (*this, xml, guiSizeAttribute, false);
+
+    if (xml.hasAttribute ("InstanceLabel"))
+        instanceLabel = xml.getStringAttribute ("InstanceLabel");
+
+    applyIfPresent (*this, xml, skinAttribute, false);
+    applyIfPresent (*this, xml, meterTypeAttribute, false);
+    applyIfPresent (*this, xml, displaySoloAttribute, false);
+    applyIfPresent (*this, xml, displayDuoAttribute, false);
+
+    if (xml.hasAttribute ("InPlaceButtonState"))
+        inPlaceButtonState = xml.getBoolAttribute ("InPlaceButtonState");
+
+    applyIfPresent (*this, xml, weightingAttribute, false);
+}
+
+void Processor::loadStateXml (const juce::XmlElement& xml)
+{
+    if (! PresetDocument::isAcceptedRoot (xml))
+        return;
+
+    const bool olderEdition = PresetDocument::isOlderEdition (xml);
+
+    presetName = xml.getStringAttribute ("presetname");
+
+    // Only the default document carries the window size; an absent one means the smallest.
+    if (presetName == "DEFAULT")
+        guiSize = readInstanceInteger (xml, guiSizeAttribute, false).value_or (0);
+
+    if (xml.hasAttribute ("InstanceLabel"))
+        instanceLabel = xml.getStringAttribute ("InstanceLabel");
+
+    applyIfPresent (*this, xml, skinAttribute, olderEdition);
+    applyIfPresent (*this, xml, displayDuoAttribute, olderEdition);
+    applyIfPresent (*this, xml, displaySoloAttribute, olderEdition);
+    applyIfPresent (*this, xml, weightingAttribute, olderEdition);
+
+    if (const auto state = PresetDocument::readInt (xml, "InPlaceButtonState", -1, 1))
+        inPlaceButtonState = *state > 0;
+
+    applyIfPresent (*this, xml, meterTypeAttribute, olderEdition);
+
+    applyHostParameters (*this, xml, Units::natural);
+    applyMeterSettings (*this, xml, Units::natural);
+}
 
 void Processor::loadStateXmlText (const juce::String& text)
 {
-    if (auto xml = juce::parseXML (text))
+    if (auto xml = PresetDocument::parse (text))
         loadStateXml (*xml);
 }
 
+//==============================================================================
 void Processor::getStateInformation (juce::MemoryBlock& destData)
 {
-    juce::XmlElement xml ("MorvandelDAXOvelmar");
-    writeStateXml (xml, true);
+    juce::XmlElement xml (PresetDocument::rootTag);
+
+    {
+        const MessageThreadAccess access;
+
+        writeStateXml (xml, true);
+
+        // Every instance attribute goes into the chunk, whatever the preset name.
+        xml.setAttribute ("presetname", presetName);
+        xml.setAttribute ("InstanceLabel", instanceLabel);
+        xml.setAttribute ("lastpresetnumber", lastPresetNumber);
+        xml.setAttribute ("GUIsize", guiSize.get());
+        xml.setAttribute ("Skin", skin.get());
+        xml.setAttribute ("InPlaceButtonState", inPlaceButtonState.get() ? 1 : 0);
+        xml.setAttribute ("Weighting", weighting.get());
+        xml.setAttribute ("MeterType", meterType.get());
+        xml.setAttribute ("DisplayDuo", displayDuo.get());
+        xml.setAttribute ("DisplaySolo", displaySolo.get());
+    }
+
     copyXmlToBinary (xml, destData);
 }
 
 void Processor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
-        loadStateXml (*xml);
+    // Unwrapping and parsing need nothing of the instance and happen before any lock.
+    const auto xml = PresetDocument::unwrapChunk (data, sizeInBytes);
+
+    if (xml == nullptr || ! PresetDocument::isAcceptedRoot (*xml))
+        return;
+
+    const bool olderEdition = PresetDocument::isOlderEdition (*xml);
+    const MessageThreadAccess access;
+
+    // A restored project sets every instance attribute; what the chunk lacks takes a fixed value.
+    instanceLabel = xml->getStringAttribute ("InstanceLabel");
+    const auto lastIndex = juce::jmax (-1, numPresets - 1);
+    lastPresetNumber = juce::jlimit (-1, lastIndex, PresetDocument::readInt (*xml, "lastpresetnumber", -1, lastIndex).value_or (0));
+
+    if (xml->hasAttribute ("InPlaceButtonState"))
+        inPlaceButtonState = xml->getBoolAttribute ("InPlaceButtonState");
+
+    for (const auto* attribute : { &weightingAttribute, &guiSizeAttribute, &displayDuoAttribute, &displaySoloAttribute, &skinAttribute })
+        (this->*attribute->field) = readInstanceInteger (*xml, *attribute, olderEdition).value_or (0);
+
+    presetName = xml->getStringAttribute ("presetname");
+
+    if (presetName.isEmpty())
+        presetName = "PRESETS";
+
+    meterType = readInstanceInteger (*xml, meterTypeAttribute, olderEdition).value_or (0);
+
+    applyHostParameters (*this, *xml, Units::normalised);
+    applyMeterSettings (*this, *xml, Units::normalised);
 }

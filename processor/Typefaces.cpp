@@ -10,21 +10,21 @@ namespace
     }
 }
 
-const juce::Typeface::Ptr& boldTypeface()
+const juce::Typeface::Ptr& TypefaceData::bold()
 {
     static const juce::Typeface::Ptr face = create (DaxoData::RobotoCondensedBold_ttf,
                                                     DaxoData::RobotoCondensedBold_ttfSize);
     return face;
 }
 
-const juce::Typeface::Ptr& instanceLabelTypeface()
+const juce::Typeface::Ptr& TypefaceData::instanceLabel()
 {
     static const juce::Typeface::Ptr face = create (DaxoData::RobotoRegular_ttf,
                                                     DaxoData::RobotoRegular_ttfSize);
     return face;
 }
 
-const juce::Typeface::Ptr& logoTypeface()
+const juce::Typeface::Ptr& TypefaceData::logo()
 {
     static const juce::Typeface::Ptr face = create (DaxoData::ComfortaaRegular_ttf,
                                                     DaxoData::ComfortaaRegular_ttfSize);

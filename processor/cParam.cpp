@@ -1,6 +1,7 @@
 #include "processor/cParam.h"
 
 #include <cmath>
+#include <limits>
 
 float cParam::toNormalised (float naturalValue) const noexcept
 {
@@ -19,7 +20,10 @@ float cParam::getValue() const
 
 void cParam::setValue (float newValue)
 {
-    // NaN compares false both ways; treat it as the range start rather than storing it.
+    // NaN is no value at all: keep the current one rather than storing something made up.
+    if (std::isnan (newValue))
+        return;
+
     const auto x = newValue > 1.0f ? 1.0f : (newValue > 0.0f ? newValue : 0.0f);
     value = (maxValue - minValue) * std::pow (x, skew) + minValue;
 }
@@ -41,7 +45,7 @@ juce::String cParam::getText (float normalisedValue, int) const
         return choices[(int) i];
     }
 
-    const auto x = juce::jlimit (0.0f, 1.0f, std::isfinite (normalisedValue) ? normalisedValue : 0.0f);
+    const auto x = std::isnan (normalisedValue) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalisedValue);
     const auto v = (maxValue - minValue) * std::pow (x, skew) + minValue;
 
     if (decimals == 0)
@@ -52,6 +56,12 @@ juce::String cParam::getText (float normalisedValue, int) const
 
 float cParam::getValueForText (const juce::String& text) const
 {
-    const auto v = (float) text.getDoubleValue();
-    return std::isfinite (v) ? toNormalised (v) : getValue();
+    // JUCE reads "nan" and "inf" as numbers; they count as no number at all, like any other text.
+    const auto number = text.getDoubleValue();
+
+    if (! std::isfinite (number))
+        return toNormalised (0.0f);
+
+    constexpr auto largest = (double) std::numeric_limits<float>::max();
+    return toNormalised ((float) juce::jlimit (-largest, largest, number));
 }

@@ -19,7 +19,7 @@ public:
 
     /** Normalised value: ((value - min) / (max - min))^(1/skew), clamped to 0..1. */
     float getValue() const override;
-    /** Stores min + (max - min) * x^skew for a normalised x clamped to 0..1; notifies nobody. */
+    /** Stores min + (max - min) * x^skew for a normalised x clamped to 0..1; notifies nobody. NaN is ignored. */
     void setValue (float newValue) override;
     /** The normalised default. */
     float getDefaultValue() const override              { return defaultValue; }
@@ -31,7 +31,7 @@ public:
     int getNumSteps() const override                    { return numSteps; }
     /** The value text of a normalised value, without the unit. */
     juce::String getText (float normalisedValue, int maximumStringLength) const override;
-    /** The normalised value of a text's leading number. */
+    /** The normalised value of a text's leading number; no finite number there reads as 0. */
     float getValueForText (const juce::String& text) const override;
 
     /** Normalised value of a natural value by this setting's range and skew. */

@@ -1,8 +1,8 @@
 #include "gui/look/ArrowButton_Param.h"
 #include "gui/look/SwitchBinding.h"
 
-ArrowButton_Param::ArrowButton_Param (cParam* setting, float direction)
-    : ArrowButton_Morvandel (setting->getName (256), direction),
+ArrowButton_Param::ArrowButton_Param (cParam* setting, float arrowDirection)
+    : ArrowButton_Morvandel (setting->getName (256), arrowDirection),
       parameter (setting)
 {
     startTimer (100);

@@ -20,6 +20,8 @@ public:
     /** Destructor. */
     ~ArrowButton_Param() override;
 
+    using juce::Button::clicked;
+
     /** Writes the toggled state to the setting. */
     void clicked() override;
 

@@ -36,7 +36,7 @@ void ChickenheadDome::paint (juce::Graphics& g)
                                              withAlpha (base.darker (0.2f), alpha), { cx, cy + 45.0f * s }, true));
     g.drawEllipse (area, (float) (w / 50));
 
-    const auto& noise = noiseTileImage();
+    const auto& noise = getNoiseTileImage();
 
     if (noise.isValid())
     {

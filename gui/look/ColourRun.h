@@ -26,7 +26,7 @@ public:
         Source source = Source::none;   ///< none: the row is skipped for this skin
         juce::uint32 value = 0;         ///< ARGB for a constant, colour identifier for a read-back
         float darkerAmount = 0.0f;      ///< juce::Colour::darker amount, applied darkerTimes times
-        int darkerTimes = 0;
+        int darkerTimes = 0;            ///< how often darkerAmount is applied, truncating each time
         float brighterAmount = 0.0f;    ///< juce::Colour::brighter amount, applied once when > 0
 
         /** True when this skin performs the row. */
@@ -36,8 +36,8 @@ public:
     /** One colour identifier and its rule per skin. */
     struct Row
     {
-        int colourId;
-        Rule perSkin[numSkins];
+        int colourId;               ///< the JUCE colour identifier the row sets
+        Rule perSkin[numSkins];     ///< how each skin obtains it, skin 0 first
     };
 
     /** A skipped step. */

@@ -1,7 +1,7 @@
 #include "gui/look/ComboBox_Morvandel.h"
 
-ComboBox_Morvandel::ComboBox_Morvandel (const juce::String& componentName)
-    : juce::ComboBox (componentName)
+ComboBox_Morvandel::ComboBox_Morvandel (const juce::String& name)
+    : juce::ComboBox (name)
 {
     setBufferedToImage (true);
     setEditableText (false);
@@ -34,8 +34,7 @@ void ComboBox_Morvandel::mouseDown (const juce::MouseEvent& e)
     if (e.mods.isRightButtonDown())
     {
         const auto target = steppedIndex (getSelectedItemIndex(), getNumItems(), e.mods.isAltDown());
-        const auto* item = getItemForIndex (target);
-        setSelectedId (item != nullptr ? item->itemID : 0, juce::sendNotificationAsync);
+        setSelectedId (getItemId (target), juce::sendNotificationAsync);
     }
 }
 
@@ -49,6 +48,5 @@ void ComboBox_Morvandel::showItemIndex (int index)
     if (index == getSelectedItemIndex())
         return;
 
-    const auto* item = getItemForIndex (index);
-    setSelectedId (item != nullptr ? item->itemID : 0, juce::dontSendNotification);
+    setSelectedId (getItemId (index), juce::dontSendNotification);
 }

@@ -12,7 +12,7 @@ class ComboBox_Morvandel : public juce::ComboBox
 {
 public:
     /** Creates the box with the given component name. */
-    explicit ComboBox_Morvandel (const juce::String& componentName);
+    explicit ComboBox_Morvandel (const juce::String& name);
 
     /** Destructor. */
     ~ComboBox_Morvandel() override;

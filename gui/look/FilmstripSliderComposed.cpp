@@ -260,7 +260,7 @@ void FilmstripSliderComposed::paintChickenHead (juce::Graphics& g, float p)
     fillLinear (g, body, lightened (outline, 0.5f, 0x66), { left, cy + 45.0f * u },
                 withAlphaByte (outline, 0), { left, cy + 35.0f * u });
 
-    const auto& noise = noiseTileImage();
+    const auto& noise = getNoiseTileImage();
 
     if (noise.isValid())
     {

@@ -1,10 +1,10 @@
 #include "gui/look/FilmstripSliderComposed_Param.h"
 
 FilmstripSliderComposed_Param::FilmstripSliderComposed_Param (juce::AudioParameterFloat* parameterToUse,
-                                                              float* defaultValue)
+                                                              float* defaultValueSource)
     : FilmstripSliderComposed (parameterToUse->getName (256)),
       parameter (parameterToUse),
-      defaultValuePointer (defaultValue)
+      defaultValuePointer (defaultValueSource)
 {
     const auto& range = parameter->getNormalisableRange();
     setNormalisableRange (juce::NormalisableRange<double> ((double) range.start, (double) range.end,

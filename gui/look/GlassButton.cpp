@@ -100,7 +100,7 @@ GlassButton::GlassButton (const juce::String& buttonName)
       onImage (onImageFor (0, 0)),
       offImage (offImageFor (0, 0)),
       caption (buttonName),
-      font (juce::Font (Typefaces::bold()))
+      font (boldTypeface())
 {
     setBufferedToImage (true);
     setWantsKeyboardFocus (false);
@@ -117,11 +117,6 @@ juce::Image GlassButton::onImageFor (int skinIndex, int kindIndex)
 juce::Image GlassButton::offImageFor (int skinIndex, int kindIndex)
 {
     return hasPictures (skinIndex, kindIndex) ? getGlassButtonOffImage (skinIndex, kindIndex) : juce::Image();
-}
-
-int GlassButton::styleForSkin (int skinIndex) noexcept
-{
-    return juce::isPositiveAndBelow (skinIndex, numSkins) ? skinStyles[skinIndex] : 0;
 }
 
 void GlassButton::setSkin (int newSkin)
@@ -197,7 +192,7 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
             g.setColour (face);
             g.fillRoundedRectangle (moved, k9);
 
-            const auto& noise = noiseTileImage();
+            const auto& noise = getNoiseTileImage();
 
             if (noise.isValid() && w > 0 && h > 0)
             {
@@ -229,8 +224,8 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
         }
     }
 
-    const auto text = findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
-    g.setColour (withAlphaByte (text, enabled ? 0xff : 0x80));
+    const auto textColour = findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
+    g.setColour (withAlphaByte (textColour, enabled ? 0xff : 0x80));
 
     if (icon == 0)
     {

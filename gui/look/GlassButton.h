@@ -31,9 +31,6 @@ public:
     /** The unlit picture of a skin and kind, or an empty image when the tables hold none there. */
     static juce::Image offImageFor (int skin, int kind);
 
-    /** The face style a skin uses: 0 image, 1 flat, 2 glass. */
-    static int styleForSkin (int skin) noexcept;
-
     /** Picture shown in style 0 while on. */
     juce::Image onImage;
 

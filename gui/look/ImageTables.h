@@ -43,6 +43,9 @@ const juce::Image& getGlassButtonOffImage (int skin, int kind);
 /** The shared 50 x 50 RGBA light-grey noise tile laid over combo boxes, glass buttons and knobs. */
 const juce::Image& getNoiseTileImage();
 
+/** The same noise tile under the name its painters use. */
+inline const juce::Image& noiseTileImage()    { return getNoiseTileImage(); }
+
 /** The 220 x 220 soft black shadow under the composite knob. */
 const juce::Image& getKnobShadowImage();
 

@@ -1,7 +1,7 @@
 #include "gui/look/Label_Morvandel.h"
 
-Label_Morvandel::Label_Morvandel (const juce::String& labelText, const juce::String& componentName)
-    : juce::Label (componentName, labelText)
+Label_Morvandel::Label_Morvandel (const juce::String& labelText, const juce::String& name)
+    : juce::Label (name, labelText)
 {
     setBufferedToImage (true);
     setJustificationType (juce::Justification::centred);

@@ -332,7 +332,11 @@ void LookAndFeelMorvandel::drawPillComboBox (juce::Graphics& g, int width, int h
     const auto& face = box.getWidth() / box.getHeight() >= 3 ? skinWideImage : comboBoxImage;
 
     if (face.isValid())
+    {
+        // The face is opaque artwork: the pill's colour must not fade it.
+        g.setOpacity (1.0f);
         g.drawImage (face, 0, 0, box.getWidth(), box.getHeight(), 0, 0, face.getWidth(), face.getHeight());
+    }
 }
 
 juce::Font LookAndFeelMorvandel::getComboBoxFont (juce::ComboBox&)

@@ -1,40 +1,8 @@
 #include "gui/look/SuperKnobComposed_Param.h"
 
+#include "gui/look/ImageTables.h"
+
 #include <cmath>
-
-namespace
-{
-    // A black disc, opaque in the middle, fading out toward the rim; the fade reaches further
-    // below the centre than above it, so the knob seems lit from above.
-    juce::Image makeKnobShadow()
-    {
-        constexpr int size = 220;
-        juce::Image image (juce::Image::ARGB, size, size, true);
-        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-
-        for (int y = 0; y < size; ++y)
-        {
-            for (int x = 0; x < size; ++x)
-            {
-                const auto dx = (float) x + 0.5f - 110.0f;
-                auto dy = (float) y + 0.5f - 104.0f;
-                dy *= dy > 0.0f ? 0.8f : 1.0f;
-                const auto d = std::sqrt (dx * dx + dy * dy);
-                const auto t = juce::jlimit (0.0f, 1.0f, (d - 62.0f) / (104.0f - 62.0f));
-                const auto a = (1.0f - t) * (1.0f - t);
-                pixels.setPixelColour (x, y, juce::Colours::black.withAlpha (a));
-            }
-        }
-
-        return image;
-    }
-
-    const juce::Image& knobShadowImage()
-    {
-        static const juce::Image image = makeKnobShadow();
-        return image;
-    }
-}
 
 SuperKnobComposed_Param::SuperKnobComposed_Param (juce::AudioParameterFloat* parameterToUse, float* defaultValue)
     : parameter (parameterToUse),
@@ -53,7 +21,7 @@ SuperKnobComposed_Param::SuperKnobComposed_Param (juce::AudioParameterFloat* par
     captionLabel->setJustificationType (juce::Justification::centredTop);
 
     addAndMakeVisible (*shadowImage);
-    shadowImage->setImage (knobShadowImage());
+    shadowImage->setImage (getKnobShadowImage());
     shadowImage->setAlpha (0.35f);
 
     addAndMakeVisible (*dome);

@@ -20,6 +20,8 @@ public:
     /** Destructor. */
     ~TextButton_Param() override;
 
+    using juce::Button::clicked;
+
     /** Writes the toggled state to the parameter. */
     void clicked() override;
 

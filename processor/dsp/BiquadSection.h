@@ -51,8 +51,9 @@ struct BiquadSection
     /** Cookbook high shelf; slope is 2 sqrt(A) / (2 Q), so that 2 sqrt(A) alpha = slope * sin w0. */
     void setHighShelf (double w0, double amp, double slope) noexcept;
 
-    /** Largest design angle: 0.98 pi, i.e. 0.49 of the sample rate. */
-    static constexpr double maxOmega = 0.98 * 3.141592653589793;
+    /** Largest design angle: 0.9 pi, i.e. 0.45 of the sample rate. Closer to Nyquist the
+        bandwidth forms need sinh of ever larger arguments and their poles reach the unit circle. */
+    static constexpr double maxOmega = 0.9 * 3.141592653589793;
     /** Smallest design angle. */
     static constexpr double minOmega = 1.0e-9;
 

@@ -76,9 +76,21 @@ void BiquadStage::process (SampleType* const* channels, int numChannels, int num
     for (int ch = 0; ch < channelsToRun; ++ch)
     {
         auto* data = channels[ch];
+        // a local copy keeps the history in registers (the buffer may alias it for the compiler)
+        auto h = history[ch];
 
         for (int i = 0; i < numSamples; ++i)
-            data[i] = static_cast<SampleType> (processSample (ch, static_cast<double> (data[i])));
+        {
+            const double x = static_cast<double> (data[i]);
+            const double y = b0 * x + b1 * h.x1 + b2 * h.x2 - a1 * h.y1 - a2 * h.y2;
+            h.x2 = h.x1;
+            h.x1 = x;
+            h.y2 = h.y1;
+            h.y1 = y;
+            data[i] = static_cast<SampleType> (y);
+        }
+
+        history[ch] = h;
     }
 }
 

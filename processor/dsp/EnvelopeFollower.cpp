@@ -2,15 +2,6 @@
 
 #include <cmath>
 
-double EnvelopeFollower::process (double v) noexcept
-{
-    if (! std::isfinite (v))
-        v = 0.0;
-
-    state = v + (state - v) * (v > state ? attack : release);
-    return state;
-}
-
 double EnvelopeFollower::coefficientForTime (double ms, double fs) noexcept
 {
     // 0 ms (or no sample rate yet) gives an instant response

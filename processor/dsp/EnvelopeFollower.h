@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cmath>
+
 /**
     Peak-style envelope: moves towards its input with the attack coefficient when
     the input is above the state, else with the release coefficient.
@@ -20,7 +22,14 @@ struct EnvelopeFollower
 
     /** Takes one input value and returns the new state. A non-finite input is taken
         as 0 so that the state stays finite. */
-    double process (double v) noexcept;
+    double process (double v) noexcept
+    {
+        if (! std::isfinite (v))
+            v = 0.0;
+
+        state = v + (state - v) * (v > state ? attack : release);
+        return state;
+    }
 
     /** Coefficient with which a step is 99 % covered after t milliseconds. */
     static double coefficientForTime (double milliseconds, double sampleRate) noexcept;

@@ -91,49 +91,6 @@ void NeedleBallistics::design (int type, int mode, double rise, double fall, dou
     }
 }
 
-double NeedleBallistics::process (double x) noexcept
-{
-    const double a = std::isfinite (x) ? std::abs (x) : 0.0;
-
-    if (meterType == 0)
-    {
-        if (vuMode == 1)
-        {
-            level = vuEnvelope[0].process (vuSection1.process (a));
-        }
-        else if (vuMode == 0)
-        {
-            const double e0 = vuEnvelope[0].process (vuSection1.process (a));
-            const double e1 = vuEnvelope[1].process (vuSection2.process (a));
-            level = directWeight * e0 + blendWeight * e1;
-        }
-        else
-        {
-            level = vuSection1.process (a);
-        }
-    }
-    else if (meterType >= 1 && meterType <= 4)
-    {
-        const double y = ppmSection.process (a);
-        level = y + (level - y) * (y > level ? ppmAttack : ppmRelease);
-    }
-    else
-    {
-        level = a;
-    }
-
-    double position = MeterScale::needlePositionForLevel (meterType, level, rmsTop);
-
-    if (lastMeterType != meterType)
-    {
-        level = 0.0;
-        position = 0.0;
-    }
-
-    lastMeterType = meterType;
-    return position;
-}
-
 void NeedleBallistics::restart() noexcept
 {
     vuSection1.clear();

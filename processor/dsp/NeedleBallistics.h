@@ -4,6 +4,9 @@
 
 #include "processor/dsp/BiquadSection.h"
 #include "processor/dsp/EnvelopeFollower.h"
+#include "processor/dsp/MeterScale.h"
+
+#include <cmath>
 
 /**
     Needle model of one meter: turns the meter-gained input into the level that
@@ -68,3 +71,46 @@ struct NeedleBallistics
 
     JUCE_LEAK_DETECTOR (NeedleBallistics)
 };
+
+inline double NeedleBallistics::process (double x) noexcept
+{
+    const double a = std::isfinite (x) ? std::abs (x) : 0.0;
+
+    if (meterType == 0)
+    {
+        if (vuMode == 1)
+        {
+            level = vuEnvelope[0].process (vuSection1.process (a));
+        }
+        else if (vuMode == 0)
+        {
+            const double e0 = vuEnvelope[0].process (vuSection1.process (a));
+            const double e1 = vuEnvelope[1].process (vuSection2.process (a));
+            level = directWeight * e0 + blendWeight * e1;
+        }
+        else
+        {
+            level = vuSection1.process (a);
+        }
+    }
+    else if (meterType >= 1 && meterType <= 4)
+    {
+        const double y = ppmSection.process (a);
+        level = y + (level - y) * (y > level ? ppmAttack : ppmRelease);
+    }
+    else
+    {
+        level = a;
+    }
+
+    double position = MeterScale::needlePositionForLevel (meterType, level, rmsTop);
+
+    if (lastMeterType != meterType)
+    {
+        level = 0.0;
+        position = 0.0;
+    }
+
+    lastMeterType = meterType;
+    return position;
+}

@@ -23,9 +23,18 @@ void OnePoleStage::process (SampleType* const* channels, int numChannels, int nu
     for (int ch = 0; ch < channelsToRun; ++ch)
     {
         auto* data = channels[ch];
+        const double k = coefficient;
+        const bool highPassOutput = mode == highPass;
+        double s = state[ch];   // in a register: the buffer may alias it for the compiler
 
         for (int i = 0; i < numSamples; ++i)
-            data[i] = static_cast<SampleType> (processSample (ch, static_cast<double> (data[i])));
+        {
+            const double x = static_cast<double> (data[i]);
+            s = s + (x - s) * k;
+            data[i] = static_cast<SampleType> (highPassOutput ? x - s : s);
+        }
+
+        state[ch] = s;
     }
 }
 

@@ -32,35 +32,3 @@ void RmsDetector::clearWindow() noexcept
         history[pos] = 0.0;
     }
 }
-
-double RmsDetector::step (double w) noexcept
-{
-    const auto length = history.size();
-
-    if (length == 0 || windowSamples == 0)
-        return level;
-
-    double q = w * w;
-
-    if (! std::isfinite (q))
-        q = 0.0;
-
-    const auto readIndex = writeIndex >= windowSamples ? writeIndex - windowSamples
-                                                       : writeIndex + length - windowSamples;
-    const double leaving = history[readIndex];
-    history[writeIndex] = q;
-
-    if (++writeIndex == length)
-        writeIndex = 0;
-
-    sum = (q + sum) - leaving;
-
-    double mean = sum / (double) windowSamples;
-
-    if (! (mean > 0.0))
-        mean = 0.0;
-
-    const double r = std::sqrt (mean);
-    level = r + (level - r) * (r > level ? riseCoef : fallCoef);
-    return level;
-}

@@ -5,6 +5,8 @@
 #include "processor/dsp/BiquadSection.h"
 #include "processor/dsp/OnePoleSection.h"
 
+#include <cmath>
+
 /**
     One channel of the weighting curve in front of the RMS detector.
 
@@ -45,3 +47,53 @@ struct WeightingFilter
 
     JUCE_LEAK_DETECTOR (WeightingFilter)
 };
+
+inline double WeightingFilter::process (double x) noexcept
+{
+    if (! std::isfinite (x))
+        x = 0.0;
+
+    switch (type)
+    {
+        case 1:
+            x = highPass[3].processHighPass (x);
+            x = highPass[2].processHighPass (x);
+            x = highPass[1].processHighPass (x);
+            x = highPass[0].processHighPass (x);
+            x = lowPass[1].process (x);
+            x = lowPass[0].process (x);
+            break;
+
+        case 2:
+            x = highPass[2].processHighPass (x);
+            x = highPass[1].processHighPass (x);
+            x = highPass[0].processHighPass (x);
+            x = lowPass[1].process (x);
+            x = lowPass[0].process (x);
+            break;
+
+        case 3:
+            x = highPass[1].processHighPass (x);
+            x = highPass[0].processHighPass (x);
+            x = lowPass[1].process (x);
+            x = lowPass[0].process (x);
+            break;
+
+        case 4:
+            x = peak[1].process (x);
+            x = peak[0].process (x);
+            x = highPass[0].processHighPass (x);
+            x = peak[2].process (x);
+            break;
+
+        case 5:
+            x = shelfK.process (x);
+            x = highPassK.process (x);
+            break;
+
+        default:
+            break;
+    }
+
+    return x * gain;
+}

@@ -1,0 +1,71 @@
+#include "tests/processor/AllocationCounter.h"
+#include "tests/processor/MeteringTestFixture.h"
+
+namespace
+{
+    template <typename SampleType>
+    void fillNoise (juce::AudioBuffer<SampleType>& buffer, juce::Random& random)
+    {
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                buffer.setSample (ch, i, (SampleType) (random.nextDouble() * 2.4 - 1.2));
+    }
+}
+
+class AllocationTest : public MeteringFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P (AllocationTest, ProcessBlockNeverAllocatesWhateverTheSettings)
+{
+    const bool mono = GetParam();
+    prepare (48000.0, 512, mono);
+    const int channels = mono ? 1 : 2;
+    juce::AudioBuffer<float> floats (channels, 512);
+    juce::AudioBuffer<double> doubles (channels, 512);
+    juce::MidiBuffer midi;
+    juce::Random random (42);
+    int step = 0;
+
+    for (int type = 0; type < 6; ++type)
+    {
+        for (int variant = 0; variant < 6; ++variant, ++step)
+        {
+            processor->meterType = type;
+            processor->weighting = variant;
+            processor->displayDuo = step % 2;
+            processor->displaySolo = step % 3;
+            setSetting (MeterSettingIndex::VUmode, (float) (variant % 3));
+            setSetting (MeterSettingIndex::RmsWindow, 150.0f + 97.0f * (float) step);
+            setSetting (MeterSettingIndex::RMSanalog, (float) (step % 2));
+            setSetting (MeterSettingIndex::RmsOffset, (float) (variant % 5));
+            setSetting (MeterSettingIndex::ShowDualMeters, (float) ((step / 2) % 2));
+            setSetting (MeterSettingIndex::ForceMono, (float) ((step / 3) % 2));
+            setSetting (MeterSettingIndex::VUholdTimeInf, (float) ((step / 4) % 2));
+            setSetting (MeterSettingIndex::LEDclipHoldInf, (float) ((step / 5) % 2));
+            setSetting (MeterSettingIndex::ReadoutHoldTimeInf, (float) ((step / 6) % 2));
+            setSetting (MeterSettingIndex::VUholdTime, 0.1f);
+            setSetting (MeterSettingIndex::LEDclipHoldTime, 0.1f);
+            setSetting (MeterSettingIndex::ReadoutHoldTime, 0.1f);
+            setParam (processor->trimL, (float) (step % 7) - 3.0f);
+            setParam (processor->trimMid, (float) (step % 5) - 2.0f);
+            processor->resetHoldRequest = step % 4 == 0;
+            processor->resetLedRequest = step % 4 == 1;
+            processor->resetReadoutsRequest = step % 4 == 2;
+            fillNoise (floats, random);
+            fillNoise (doubles, random);
+
+            AllocationCounter counter;
+            processor->processBlock (floats, midi);
+            processor->processBlock (doubles, midi);
+            ASSERT_EQ (counter.count(), 0u) << "meter type " << type << ", variant " << variant;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Layouts, AllocationTest, testing::Values (false, true));
+
+TEST (AllocationCounter, SeesAllocationsOfTheCurrentThread)
+{
+    AllocationCounter counter;
+    auto owned = std::make_unique<std::vector<int>> (100);
+    EXPECT_GE (counter.count(), 2u);
+}
