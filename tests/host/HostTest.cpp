@@ -111,6 +111,9 @@ TEST_F (HostTest, StateChunkSurvivesARoundTrip)
     params[5]->setValueNotifyingHost (0.0f);
     instance->setStateInformation (first.getData(), (int) first.getSize());
 
+    EXPECT_FLOAT_EQ (params[0]->getValue(), 0.75f);
+    EXPECT_FLOAT_EQ (params[5]->getValue(), 1.0f);
+
     juce::MemoryBlock second;
     instance->getStateInformation (second);
     EXPECT_EQ (first, second);
