@@ -1,3 +1,4 @@
+#include "tests/support/SkinLookAndFeels.h"
 #include <gtest/gtest.h>
 
 #include "gui/look/ImageTables.h"
@@ -33,38 +34,6 @@ namespace
 
         juce::LookAndFeel_V3 reference;
         return reference.findColour (colourId).getARGB();
-    }
-
-    std::unique_ptr<LookAndFeelMorvandel> makeSkin (int skin)
-    {
-        switch (skin)
-        {
-            case 0: return std::make_unique<LookAndFeelSkin0>();
-            case 1: return std::make_unique<LookAndFeelSkin1>();
-            case 2: return std::make_unique<LookAndFeelSkin2>();
-            case 3: return std::make_unique<LookAndFeelSkin3>();
-            case 4: return std::make_unique<LookAndFeelSkin4>();
-            case 5: return std::make_unique<LookAndFeelSkin5>();
-            case 6: return std::make_unique<LookAndFeelSkin6>();
-            case 7: return std::make_unique<LookAndFeelSkin7>();
-            default: return nullptr;
-        }
-    }
-
-    std::unique_ptr<LookAndFeelMorvandel> makePanel (int skin)
-    {
-        switch (skin)
-        {
-            case 0: return std::make_unique<LookAndFeelPanel0>();
-            case 1: return std::make_unique<LookAndFeelPanel1>();
-            case 2: return std::make_unique<LookAndFeelPanel2>();
-            case 3: return std::make_unique<LookAndFeelPanel3>();
-            case 4: return std::make_unique<LookAndFeelPanel4>();
-            case 5: return std::make_unique<LookAndFeelPanel5>();
-            case 6: return std::make_unique<LookAndFeelPanel6>();
-            case 7: return std::make_unique<LookAndFeelPanel7>();
-            default: return nullptr;
-        }
     }
 
     void expectColours (const juce::LookAndFeel& lookAndFeel, const ExpectedRow* rows, size_t numRows, int skin, const char* what)
@@ -222,7 +191,7 @@ TEST (LookAndFeelSkins, EverySkinEndsWithItsColourTable)
 {
     for (int skin = 0; skin < numSkins; ++skin)
     {
-        auto lookAndFeel = makeSkin (skin);
+        auto lookAndFeel = makeSkinLookAndFeel (skin);
         expectColours (*lookAndFeel, skinColours, std::size (skinColours), skin, "skin");
     }
 }
@@ -234,7 +203,7 @@ TEST (LookAndFeelSkins, ImagesAndStylePerSkin)
 
     for (int skin = 0; skin < numSkins; ++skin)
     {
-        auto lookAndFeel = makeSkin (skin);
+        auto lookAndFeel = makeSkinLookAndFeel (skin);
         const auto& c = cases[skin];
         EXPECT_EQ (lookAndFeel->comboBoxStyle, c.style) << "skin " << skin;
 
@@ -279,7 +248,7 @@ TEST (LookAndFeelPanels, EveryPanelEndsWithItsSkinOverlaidByItsRun)
 {
     for (int skin = 0; skin < numSkins; ++skin)
     {
-        auto lookAndFeel = makePanel (skin);
+        auto lookAndFeel = makePanelLookAndFeel (skin);
         expectColours (*lookAndFeel, panelColours, std::size (panelColours), skin, "panel");
     }
 }
@@ -292,8 +261,8 @@ TEST (LookAndFeelPanels, RunsPerformTheirNumberOfStepsAndKeepTheSkinLook)
     {
         EXPECT_EQ (LookAndFeelPanel::colourRun().countSteps (skin), steps[skin]) << "skin " << skin;
 
-        auto panel = makePanel (skin);
-        auto plain = makeSkin (skin);
+        auto panel = makePanelLookAndFeel (skin);
+        auto plain = makeSkinLookAndFeel (skin);
         EXPECT_EQ (panel->comboBoxStyle, plain->comboBoxStyle) << "skin " << skin;
         EXPECT_EQ (panel->comboBoxImage.getPixelData(), plain->comboBoxImage.getPixelData()) << "skin " << skin;
         EXPECT_EQ (panel->skinWideImage.getPixelData(), plain->skinWideImage.getPixelData()) << "skin " << skin;

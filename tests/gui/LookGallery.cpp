@@ -2,6 +2,7 @@
 //     DAXOvelmarLookGallery <output.png>
 // (the `gallery` build target writes build/gallery/look-and-feels.png).
 
+#include "tests/support/SkinLookAndFeels.h"
 #include "gui/look/LookAndFeelPanel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -145,30 +146,6 @@ namespace
         };
     }
 
-    std::unique_ptr<LookAndFeelMorvandel> makeLookAndFeel (int row)
-    {
-        switch (row)
-        {
-            case 0:  return std::make_unique<LookAndFeelSkin0>();
-            case 1:  return std::make_unique<LookAndFeelSkin1>();
-            case 2:  return std::make_unique<LookAndFeelSkin2>();
-            case 3:  return std::make_unique<LookAndFeelSkin3>();
-            case 4:  return std::make_unique<LookAndFeelSkin4>();
-            case 5:  return std::make_unique<LookAndFeelSkin5>();
-            case 6:  return std::make_unique<LookAndFeelSkin6>();
-            case 7:  return std::make_unique<LookAndFeelSkin7>();
-            case 8:  return std::make_unique<LookAndFeelPanel0>();
-            case 9:  return std::make_unique<LookAndFeelPanel1>();
-            case 10: return std::make_unique<LookAndFeelPanel2>();
-            case 11: return std::make_unique<LookAndFeelPanel3>();
-            case 12: return std::make_unique<LookAndFeelPanel4>();
-            case 13: return std::make_unique<LookAndFeelPanel5>();
-            case 14: return std::make_unique<LookAndFeelPanel6>();
-            case 15: return std::make_unique<LookAndFeelPanel7>();
-            default: return nullptr;
-        }
-    }
-
     juce::Image renderGallery()
     {
         const Element elements[] =
@@ -207,7 +184,7 @@ namespace
 
         for (int row = 0; row < numRows; ++row)
         {
-            auto lookAndFeel = makeLookAndFeel (row);
+            auto lookAndFeel = makeGalleryLookAndFeel (row);
             const auto y = titleH + row * cellH;
             const auto name = juce::String (row < 8 ? "Skin " : "Panel ") + juce::String (row % 8);
 
