@@ -3,10 +3,11 @@
 
 void Processor::initLastSeenToolTypes()
 {
-    // starting from the default state's types keeps the first block from dipping
-    lastFilterHPFtype = defaultStateXml.getIntAttribute ("FilterHPFtype", 0);
-    lastFilterLPFtype = defaultStateXml.getIntAttribute ("FilterLPFtype", 0);
-    lastDynEqType = defaultStateXml.getIntAttribute ("DynEqType", 0);
+    // starting from the default state's types keeps the first block from dipping;
+    // the same clamped indices the parameters were created with
+    lastFilterHPFtype = filterHPFtype->getIndex();
+    lastFilterLPFtype = filterLPFtype->getIndex();
+    lastDynEqType = dynEqType->getIndex();
 }
 
 void Processor::prepareChannelTools (double)
