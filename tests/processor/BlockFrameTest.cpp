@@ -1,3 +1,4 @@
+#include "tests/support/BufferCompare.h"
 #include "tests/processor/MeteringTestFixture.h"
 
 #include <cmath>
@@ -17,16 +18,6 @@ namespace
                 buffer.setSample (ch, i, (SampleType) (random.nextDouble() * 2.0 - 1.0));
 
         return buffer;
-    }
-
-    template <typename SampleType>
-    bool bitIdentical (const juce::AudioBuffer<SampleType>& a, const juce::AudioBuffer<SampleType>& b)
-    {
-        for (int ch = 0; ch < a.getNumChannels(); ++ch)
-            if (std::memcmp (a.getReadPointer (ch), b.getReadPointer (ch), sizeof (SampleType) * (size_t) a.getNumSamples()) != 0)
-                return false;
-
-        return true;
     }
 
     struct MeterSnapshot

@@ -1,3 +1,4 @@
+#include "tests/support/BufferCompare.h"
 #include "tests/processor/AllocationCounter.h"
 #include "tests/processor/ChannelToolsTestFixture.h"
 #include "tests/processor/ChannelToolsTestSupport.h"
@@ -25,15 +26,6 @@ namespace
         return buffer;
     }
 
-    template <typename SampleType>
-    bool bitIdentical (const juce::AudioBuffer<SampleType>& a, const juce::AudioBuffer<SampleType>& b)
-    {
-        for (int ch = 0; ch < a.getNumChannels(); ++ch)
-            if (std::memcmp (a.getReadPointer (ch), b.getReadPointer (ch), sizeof (SampleType) * (size_t) a.getNumSamples()) != 0)
-                return false;
-
-        return true;
-    }
 }
 
 //==============================================================================
