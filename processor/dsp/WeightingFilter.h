@@ -56,25 +56,12 @@ inline double WeightingFilter::process (double x) noexcept
     switch (type)
     {
         case 1:
-            x = highPass[3].processHighPass (x);
-            x = highPass[2].processHighPass (x);
-            x = highPass[1].processHighPass (x);
-            x = highPass[0].processHighPass (x);
-            x = lowPass[1].process (x);
-            x = lowPass[0].process (x);
-            break;
-
         case 2:
-            x = highPass[2].processHighPass (x);
-            x = highPass[1].processHighPass (x);
-            x = highPass[0].processHighPass (x);
-            x = lowPass[1].process (x);
-            x = lowPass[0].process (x);
-            break;
-
         case 3:
-            x = highPass[1].processHighPass (x);
-            x = highPass[0].processHighPass (x);
+            // A, B and C share one chain and differ only in how many high-pass sections lead it (4, 3, 2)
+            for (int i = 4 - type; i >= 0; --i)
+                x = highPass[i].processHighPass (x);
+
             x = lowPass[1].process (x);
             x = lowPass[0].process (x);
             break;

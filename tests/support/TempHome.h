@@ -14,8 +14,10 @@ class TempHome
 {
 public:
     TempHome()
+        // CTest runs tests in parallel processes: a name that is merely "not there yet" could be
+        // picked by two of them at once, so every home gets a unique one.
         : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                    .getNonexistentChildFile ("daxo-home", "", false))
+                    .getChildFile ("daxo-home-" + juce::Uuid().toString()))
     {
         folder.createDirectory();
         if (const char* old = std::getenv ("HOME"))
