@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "processor/Processor.h"
-#include "tests/support/TempHome.h"
-
-#include <random>
+#include "bench/BenchProcessor.h"
 
 // Channel tools with the RMS meter: stereo, 48 kHz, 512-sample blocks. Argument 0 switches every
 // tool on (24 dB filters, dynamic EQ, mono maker, monitor "S"); 1, 2 and 3 only the filters, the
@@ -11,13 +8,8 @@
 static void ChannelTools (benchmark::State& state)
 {
     const auto which = state.range (0);
-    juce::ScopedJuceInitialiser_GUI juce;
-    TempHome home;
-    Processor processor;
-    constexpr double rate = 48000.0;
-    constexpr int blockSize = 512;
-    processor.setRateAndBufferSizeDetails (rate, blockSize);
-    processor.prepareToPlay (rate, blockSize);
+    BenchProcessor bench;
+    auto& processor = bench.processor;
 
     auto set = [] (juce::RangedAudioParameter* p, float v) { p->setValueNotifyingHost (p->convertTo0to1 (v)); };
     set (processor.filterOn, which == 0 || which == 1 ? 1.0f : 0.0f);
@@ -35,25 +27,7 @@ static void ChannelTools (benchmark::State& state)
     set (processor.monitor, which == 0 ? 7.0f : 0.0f);
     processor.meterType = 5;
 
-    juce::AudioBuffer<float> source (2, blockSize), buffer (2, blockSize);
-    std::mt19937 rng (3);
-    std::uniform_real_distribution<float> dist (-0.5f, 0.5f);
-
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < blockSize; ++i)
-            source.setSample (ch, i, dist (rng));
-
-    juce::MidiBuffer midi;
-
-    for (auto _ : state)
-    {
-        buffer.makeCopyOf (source, true);
-        processor.processBlock (buffer, midi);
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
-    }
-
-    state.counters["xRealTime"] = benchmark::Counter ((double) state.iterations() * blockSize / rate,
-                                                      benchmark::Counter::kIsRate);
+    bench.run<float> (state, 3);
 }
 
 BENCHMARK (ChannelTools)->ArgName ("tools")->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 //     DAXOvelmarLookGallery <output.png>
 // (the `gallery` build target writes build/gallery/look-and-feels.png).
 
+#include "tests/support/GalleryMain.h"
 #include "tests/support/SkinLookAndFeels.h"
 #include "gui/look/LookAndFeelPanel.h"
 
@@ -212,26 +213,5 @@ namespace
 
 int main (int argc, char** argv)
 {
-    if (argc < 2)
-    {
-        std::cerr << "usage: " << argv[0] << " <output.png>\n";
-        return 2;
-    }
-
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::File output (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
-    output.getParentDirectory().createDirectory();
-    output.deleteFile();
-
-    juce::FileOutputStream stream (output);
-    juce::PNGImageFormat png;
-
-    if (! stream.openedOk() || ! png.writeImageToStream (renderGallery(), stream))
-    {
-        std::cerr << "could not write " << output.getFullPathName() << "\n";
-        return 1;
-    }
-
-    std::cout << "wrote " << output.getFullPathName() << "\n";
-    return 0;
+    return writeGalleryPng (argc, argv, renderGallery);
 }

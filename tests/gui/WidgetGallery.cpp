@@ -2,6 +2,7 @@
 //     DAXOvelmarWidgetGallery <output.png>
 // (the `gallery` build target writes build/gallery/widgets.png).
 
+#include "tests/support/GalleryMain.h"
 #include "tests/support/SkinLookAndFeels.h"
 #include "gui/look/ArrowButton_Morvandel.h"
 #include "gui/look/GlassButton.h"
@@ -219,25 +220,5 @@ namespace
 
 int main (int argc, char** argv)
 {
-    if (argc < 2)
-    {
-        std::cerr << "usage: " << argv[0] << " <output.png>\n";
-        return 2;
-    }
-
-    juce::ScopedJuceInitialiser_GUI juce;
-    const juce::File output (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
-    output.getParentDirectory().createDirectory();
-    output.deleteFile();
-
-    juce::FileOutputStream stream (output);
-
-    if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (renderGallery(), stream))
-    {
-        std::cerr << "could not write " << output.getFullPathName() << "\n";
-        return 1;
-    }
-
-    std::cout << "wrote " << output.getFullPathName() << "\n";
-    return 0;
+    return writeGalleryPng (argc, argv, renderGallery);
 }
