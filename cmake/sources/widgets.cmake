@@ -32,7 +32,8 @@ if(TARGET DAXOvelmarTests)
         tests/gui/KnobTest.cpp
         tests/gui/ComboAndRadioTest.cpp
         tests/gui/WidgetRenderTest.cpp
-        tests/gui/CopyLookAndFeelColoursTest.cpp)
+        tests/gui/CopyLookAndFeelColoursTest.cpp
+        tests/gui/DesktopWindowTest.cpp)
 endif()
 
 # Renders every widget in every skin into gallery/widgets.png; part of the `gallery` target.
