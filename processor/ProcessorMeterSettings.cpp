@@ -1,4 +1,5 @@
 #include "processor/Processor.h"
+#include "processor/GlobalSettingsFile.h"
 
 #include <cfloat>
 #include <cmath>
@@ -75,45 +76,6 @@ namespace
     {
         const auto v = xml.getDoubleAttribute (id, 0.0);
         return std::isfinite (v) ? v : 0.0;
-    }
-
-    /** Leading integer of an attribute, 0 when absent or not a number; saturates instead of overflowing. */
-    long long readInteger (const juce::XmlElement& xml, const char* key)
-    {
-        return std::strtoll (xml.getStringAttribute (key).toRawUTF8(), nullptr, 10);
-    }
-
-    /** The option values, gathered before they are published to the shared object. */
-    struct GlobalSettingValues
-    {
-        bool tooltips = false;
-        bool useOpenGL = false;
-        bool disableParamsIfHiddenOnGUI = false;
-        bool instanceLabelUsesStandardFont = false;
-        int knobMode = 0;
-        int needleRefreshRate = 1;
-        float knobSensitivity = 1.0f;
-    };
-
-    GlobalSettingValues parseGlobalSettings (const juce::XmlElement& xml)
-    {
-        GlobalSettingValues s;
-
-        // A missing key reads as 0 here, so a file without it gives the lowest sensitivity.
-        auto sensitivity = xml.getDoubleAttribute ("setKnobSensitivity", 0.0);
-        if (! std::isfinite (sensitivity))
-            sensitivity = 0.0;
-        s.knobSensitivity = juce::jlimit (0.3f, 1.8f, (float) juce::jlimit (-1.0, 2.0, sensitivity));
-
-        // Both are indices into the window's tables of three knob modes and four refresh rates.
-        s.knobMode = (int) juce::jlimit (0LL, 2LL, readInteger (xml, "setKnobMode"));
-        s.needleRefreshRate = (int) juce::jlimit (0LL, 3LL, readInteger (xml, "needleRefreshRate"));
-
-        s.tooltips = xml.getBoolAttribute ("setTooltips", false);
-        s.instanceLabelUsesStandardFont = xml.getBoolAttribute ("instanceLabelUsesStandardFont", false);
-        s.disableParamsIfHiddenOnGUI = xml.getBoolAttribute ("disableParamsIfHiddenOnGUI", false);
-        s.useOpenGL = xml.getBoolAttribute ("useOpenGL", false);
-        return s;
     }
 }
 
@@ -198,22 +160,7 @@ juce::File Processor::getSettingsFile()
 
 void Processor::readGlobalSettings()
 {
-    // Gather everything first and publish at the end: other instances (and the audio
-    // thread) keep seeing the previous options while the file is read.
-    GlobalSettingValues values;
-
-    const auto file = getSettingsFile();
-
-    if (file != juce::File() && file.existsAsFile())
-        if (const auto xml = juce::parseXML (file))
-            values = parseGlobalSettings (*xml);
-
-    auto& shared = *globalSettings;
-    shared.tooltips = values.tooltips;
-    shared.useOpenGL = values.useOpenGL;
-    shared.disableParamsIfHiddenOnGUI = values.disableParamsIfHiddenOnGUI;
-    shared.instanceLabelUsesStandardFont = values.instanceLabelUsesStandardFont;
-    shared.knobMode = values.knobMode;
-    shared.needleRefreshRate = values.needleRefreshRate;
-    shared.knobSensitivity = values.knobSensitivity;
+    // Gathered first and published at the end: other instances (and the audio thread) keep
+    // seeing the previous options while the file is read.
+    GlobalSettingsFile::store (*globalSettings, GlobalSettingsFile::read (getSettingsFile()));
 }

@@ -5,6 +5,7 @@ target_sources(DAXOvelmar PRIVATE
     processor/ProcessorAudio.cpp
     processor/ProcessorChannelTools.cpp
     processor/ProcessorMeterSettings.cpp
+    processor/GlobalSettingsFile.cpp
     processor/ProcessorState.cpp
     processor/ProcessorPresets.cpp
     gui/editor/Editor.cpp)

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "processor/PresetDocument.h"
 #include "processor/Processor.h"
 #include "tests/support/TempHome.h"
 
+#include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -168,11 +172,35 @@ TEST_F (GlobalSettingsFixture, ReadingTheSettingsFile)
     }
 }
 
-TEST_F (GlobalSettingsFixture, FolderInPlaceOfTheFileGivesTheDefaults)
+// Whatever sits in the file's place, a new instance is built at once with the values without a
+// file: a pipe must not block the host, a device or a huge file must not exhaust its memory.
+TEST_F (GlobalSettingsFixture, SomethingOtherThanAFileInItsPlaceGivesTheDefaults)
 {
-    ASSERT_TRUE (settingsFile().createDirectory());
-    Processor processor;
-    expectOptions (*processor.globalSettings, Options {});
+    const auto file = settingsFile();
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+
+    const std::function<bool()> makers[] = {
+        [&] { return file.createDirectory().wasOk(); },
+        [&] { return ::mkfifo (file.getFullPathName().toRawUTF8(), 0600) == 0; },
+        [&] { return juce::File ("/dev/zero").createSymbolicLink (file, true); },
+        [&] {   // a well-formed file, only too large to be a settings file
+            juce::FileOutputStream out (file);
+            out << settingsWith ("setTooltips=\"1\"");
+            juce::MemoryBlock padding ((size_t) PresetDocument::maxDocumentBytes, false);
+            padding.fillWith (' ');
+            out.write (padding.getData(), padding.getSize());
+            return out.getStatus().wasOk();
+        },
+    };
+
+    for (size_t i = 0; i < std::size (makers); ++i)
+    {
+        SCOPED_TRACE (i);
+        ASSERT_TRUE (makers[i]());
+        Processor processor;
+        expectOptions (*processor.globalSettings, Options {});
+        EXPECT_TRUE (file.isDirectory() ? file.deleteRecursively() : file.deleteFile());
+    }
 }
 
 //==============================================================================
