@@ -137,17 +137,26 @@ TEST (ImageTables, SharedPicturesShareOnePixelBuffer)
     EXPECT_NE (getMeterFaceImage (0, 0).getPixelData(), getMeterFaceImage (1, 0).getPixelData());
 }
 
-TEST (ImageTables, IndicesOutsideTheTablesAreClamped)
+// An index outside a table names no picture: the caller draws the element itself rather
+// than showing a neighbouring entry's picture (the unlit table has no kind 3; a pill face there
+// would be the combo box).
+TEST (ImageTables, IndicesOutsideTheTablesGiveTheEmptyImage)
 {
-    EXPECT_EQ (&getComboBoxImage (-3), &getComboBoxImage (0));
-    EXPECT_EQ (&getComboBoxImage (99), &getComboBoxImage (7));
-    EXPECT_EQ (&getMeterFaceImage (5, 2), &getMeterFaceImage (1, 2));
-    EXPECT_EQ (&getMeterFaceImage (-1, 9), &getMeterFaceImage (0, 7));
-    EXPECT_EQ (&getGlassButtonOnImage (2, 17), &getGlassButtonOnImage (2, 3));
-    EXPECT_EQ (&getGlassButtonOffImage (1, 3), &getGlassButtonOffImage (1, 2));
-    EXPECT_EQ (&getVuTopButtonImage (4, -2), &getVuTopButtonImage (1, 0));
-    EXPECT_FALSE (getNeedleImage (7).isValid());
-    EXPECT_FALSE (getNeedleImage (-1).isValid());
+    struct Case { const char* what; const juce::Image& image; };
+    const Case cases[] =
+    {
+        { "combo -3", getComboBoxImage (-3) },               { "combo 99", getComboBoxImage (99) },
+        { "wide combo 8", getSkinWideImage (8) },            { "filmstrip -1", getKnobFilmstripImage (-1) },
+        { "meter face row 5", getMeterFaceImage (5, 2) },    { "meter face skin 9", getMeterFaceImage (0, 9) },
+        { "meter face row -1", getMeterFaceImage (-1, 9) },  { "glass on kind 17", getGlassButtonOnImage (2, 17) },
+        { "glass off kind 3", getGlassButtonOffImage (1, 3) }, { "glass off skin -1", getGlassButtonOffImage (-1, 0) },
+        { "glass on skin 8", getGlassButtonOnImage (8, 0) }, { "LED row 4", getVuTopButtonImage (4, 0) },
+        { "LED index -2", getVuTopButtonImage (1, -2) },     { "needle 7", getNeedleImage (7) },
+        { "needle -1", getNeedleImage (-1) },                { "dual window 12", getDualBackgroundImage (12) },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_FALSE (c.image.isValid()) << c.what;
 }
 
 TEST (ImageTables, MeterFacesAreClearWhereScaleAndNeedlesShow)
