@@ -5,12 +5,13 @@
 
 float cParam::toNormalised (float naturalValue) const noexcept
 {
-    const auto r = std::pow ((naturalValue - minValue) / (maxValue - minValue), 1.0f / skew);
-
-    if (! (r >= 0.0f))   // also catches NaN
+    if (! (maxValue > minValue))
         return 0.0f;
 
-    return std::min (r, 1.0f);
+    // clamped first: below the range the power of a negative base could come out positive
+    const auto v = juce::jlimit (minValue, maxValue, naturalValue);
+    const auto x = std::pow ((v - minValue) / (maxValue - minValue), 1.0f / skew);
+    return std::isfinite (x) ? juce::jlimit (0.0f, 1.0f, x) : 0.0f;
 }
 
 float cParam::getValue() const
