@@ -1,4 +1,5 @@
 #include "processor/PresetDocument.h"
+#include "processor/NumberText.h"
 
 #include <cmath>
 #include <fcntl.h>
@@ -62,7 +63,7 @@ std::optional<double> PresetDocument::readNumber (const juce::XmlElement& xml, j
     if (! xml.hasAttribute (name))
         return std::nullopt;
 
-    const auto value = xml.getDoubleAttribute (name);
+    const auto value = NumberText::toDouble (xml.getStringAttribute (name));
 
     if (! std::isfinite (value))
         return std::nullopt;
@@ -108,7 +109,7 @@ std::optional<int> PresetDocument::readInt (const juce::XmlElement& xml, juce::S
 
     const auto& text = xml.getStringAttribute (name);
 
-    if (! std::isfinite (text.getDoubleValue()))
+    if (! std::isfinite (NumberText::toDouble (text)))
         return std::nullopt;
 
     return (int) juce::jlimit ((juce::int64) minValue, (juce::int64) maxValue, parseLeadingInteger (text));

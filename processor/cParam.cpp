@@ -1,4 +1,5 @@
 #include "processor/cParam.h"
+#include "processor/NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -58,7 +59,7 @@ juce::String cParam::getText (float normalisedValue, int) const
 float cParam::getValueForText (const juce::String& text) const
 {
     // JUCE reads "nan" and "inf" as numbers; they count as no number at all, like any other text.
-    const auto number = text.getDoubleValue();
+    const auto number = NumberText::toDouble (text);
 
     if (! std::isfinite (number))
         return toNormalised (0.0f);

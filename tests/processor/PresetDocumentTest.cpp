@@ -65,6 +65,7 @@ TEST (PresetDocument, NonFiniteNumbersCountAsAbsent)
         { "inf",    std::nullopt, std::nullopt },
         { "-inf",   std::nullopt, std::nullopt },
         { "1e999",  std::nullopt, std::nullopt },
+        { "1e4294967301", std::nullopt, std::nullopt },   // an exponent past an int's digits
         { "1e39",   1e39,         std::nullopt },   // finite, but not as a float
     };
 
