@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -159,6 +160,37 @@ TEST (ImageTables, IndicesOutsideTheTablesGiveTheEmptyImage)
         EXPECT_FALSE (c.image.isValid()) << c.what;
 }
 
+// A glass button draws its picture a tenth of its height lower than its top at 0.982 of its
+// size, so at most 0.9165 of the picture's height shows: the square and round keys end above
+// that line, their bottom rim included.
+TEST (ImageTables, GlassKeysEndAboveWhatTheButtonCutsOff)
+{
+    for (int skin = 0; skin < 4; ++skin)
+        for (int kind = 0; kind < 2; ++kind)
+            for (const bool lit : { true, false })
+            {
+                SCOPED_TRACE ("skin " + std::to_string (skin) + " kind " + std::to_string (kind) + (lit ? " lit" : " unlit"));
+                const auto& picture = lit ? getGlassButtonOnImage (skin, kind) : getGlassButtonOffImage (skin, kind);
+                ASSERT_TRUE (picture.isValid());
+
+                const int h = picture.getHeight(), w = picture.getWidth();
+                const int firstHidden = (int) std::ceil (0.9165 * h);
+                float hidden = 0.0f, rim = 0.0f;
+
+                for (int x = 0; x < w; ++x)
+                {
+                    for (int y = firstHidden; y < h; ++y)
+                        hidden = std::max (hidden, alphaAt (picture, x, y));
+
+                    for (int y = firstHidden - 4; y < firstHidden; ++y)
+                        rim = std::max (rim, alphaAt (picture, x, y));
+                }
+
+                EXPECT_LT (hidden, 0.02f);
+                EXPECT_GT (rim, 0.9f) << "the key reaches down to the margin";
+            }
+}
+
 TEST (ImageTables, MeterFacesAreClearWhereScaleAndNeedlesShow)
 {
     for (int skin = 0; skin < 4; ++skin)
@@ -306,17 +338,20 @@ TEST (ImageTables, SmallSharedPicturesMatchTheirRoles)
     const auto& noise = getNoiseTileImage();
     ASSERT_EQ (noise.getFormat(), juce::Image::ARGB);
 
-    float minAlpha = 1.0f, maxAlpha = 0.0f;
+    // Its painters lay the tile at 0.4 to 0.5 opacity: the texture shows with an alpha of about 0.24 to 0.44.
+    float minAlpha = 1.0f, maxAlpha = 0.0f, sumAlpha = 0.0f;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x)
         {
             auto c = noise.getPixelAt (x, y);
             minAlpha = juce::jmin (minAlpha, c.getFloatAlpha());
             maxAlpha = juce::jmax (maxAlpha, c.getFloatAlpha());
+            sumAlpha += c.getFloatAlpha();
             EXPECT_GT (c.getBrightness(), 0.6f);
         }
-    EXPECT_LT (maxAlpha, 0.35f);
-    EXPECT_LT (minAlpha, maxAlpha);
+    EXPECT_GT (minAlpha, 0.22f);
+    EXPECT_LT (maxAlpha, 0.46f);
+    EXPECT_NEAR (sumAlpha / 2500.0f, 0.34f, 0.03f);
 
     // Knob shadow: opaque core, clear corners, reaching further below the centre than above.
     const auto& shadow = getKnobShadowImage();
