@@ -30,6 +30,11 @@ namespace
                 if ((juce::CharacterFunctions::isLetter (next) || next == '_' || next == ':')
                      && ++elementTags > maxElementTags)
                     return false;
+
+                // Between text inside an element, a processing instruction sends JUCE's parser
+                // round in circles for ever; ours stand only before the element.
+                if (next == '?' && elementTags > 0)
+                    return false;
             }
         }
 

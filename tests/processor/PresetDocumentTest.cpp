@@ -113,6 +113,7 @@ TEST (PresetDocument, HostileTextIsRefusedBeforeTheParserSeesIt)
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><MorvandelDAXOvelmar InstanceLabel=\"&c;\"/>",
         deep,
         "<MorvandelDAXOvelmar InstanceLabel=\"" + juce::String::repeatedString ("x", PresetDocument::maxDocumentBytes) + "\"/>",
+        "<MorvandelDAXOvelmar Skin=\"2\">text<?pi?>more</MorvandelDAXOvelmar>",   // JUCE's parser never returns
     };
 
     for (const auto& text : cases)
