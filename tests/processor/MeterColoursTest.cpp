@@ -21,6 +21,12 @@ namespace
         { "face inner", meterFaceInnerColours,
           { { 0xffe3e0d1, 0xffcfd9a9, 0xffc17017, 0xff000000, 0xff0c0c06, 0xffeee2c1, 0xffd4c89d, 0xffe2e7e8 },
             { 0xff3c3b34, 0xff101215, 0xffd0ba7c, 0xff81c0f0, 0xffe7dab5, 0xff3d3c34, 0xff1c2014, 0xff1c232a } } },
+        { "red (the display's name)", meterRedColours,
+          { { 0xffe62f25, 0xffbf001d, 0xffaf3a00, 0xffed2306, 0xfff52900, 0xfff60000, 0xfff60000, 0xfff60000 },
+            { 0xfff06321, 0xffb8001c, 0xffc0251f, 0xff273845, 0xffc31a00, 0xfff60000, 0xfff60000, 0xfff60000 } } },
+        { "face (the display's name)", meterFaceColours,
+          { { 0xffe3e0d1, 0xffcfd9a9, 0xffc17017, 0xff000000, 0xff0c0c06, 0xffeee2c1, 0xffd4c89d, 0xffe2e7e8 },
+            { 0xff3c3b34, 0xff101215, 0xffd0ba7c, 0xff81c0f0, 0xffe7dab5, 0xff3d3c34, 0xff1c2014, 0xff1c232a } } },
         { "face outer", meterFaceOuterColours,
           { { 0xffe3e0d1, 0xffcfd9a9, 0xff150c02, 0xff000000, 0xff0c0c06, 0xffeee2c1, 0xffd4c89d, 0xffe2e7e8 },
             { 0xff3c3b34, 0xff101215, 0xffd0ba7c, 0xff81c0f0, 0xffe7dab5, 0xff3d3c34, 0xff1c2014, 0xff1c232a } } },
@@ -42,10 +48,4 @@ TEST (MeterColours, OnlySkin2WithoutContrastHasAGradientFace)
         for (int skin = 0; skin < 8; ++skin)
             EXPECT_EQ (meterFaceInnerColours[contrast][skin] == meterFaceOuterColours[contrast][skin],
                        ! (contrast == 0 && skin == 2)) << "[" << contrast << "][" << skin << "]";
-}
-
-TEST (MeterColours, MeterDisplayNamesAreTheSameTables)
-{
-    EXPECT_EQ (&meterRedColours[0][0], &meterRedZoneColours[0][0]);
-    EXPECT_EQ (&meterFaceColours[0][0], &meterFaceInnerColours[0][0]);
 }
