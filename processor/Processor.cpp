@@ -144,7 +144,10 @@ void Processor::createHostParameters()
             {
                 auto* p = new juce::AudioParameterFloat (id, spec.id, spec.range,
                                                          readFloatParamDefault (spec.id, spec.range),
-                                                         juce::AudioParameterFloatAttributes().withStringFromValueFunction (spec.valueText));
+                                                         juce::AudioParameterFloatAttributes()
+                                                             .withStringFromValueFunction (spec.valueText)
+                                                             .withValueFromStringFunction ([] (const juce::String& text)
+                                                                                           { return (float) NumberText::toDouble (text); }));
                 this->*spec.floatField = p;
                 addParameter (p);
                 break;

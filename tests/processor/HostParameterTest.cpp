@@ -139,6 +139,7 @@ TEST_F (HostParameterTest, HostTextsAndTextInput)
     EXPECT_FLOAT_EQ (fromText (processor.dynEqFreq, "12000 Hz"), 12000.0f);
     EXPECT_FLOAT_EQ (fromText (processor.dynEqFreq, "no number"), 20.0f);
     EXPECT_FLOAT_EQ (fromText (processor.trimL, "-3.5 dB"), -3.5f);
+    EXPECT_FLOAT_EQ (fromText (processor.dynEqFreq, "1e4294967297 Hz"), 12000.0f);   // not 1e1: an exponent past an int's digits
 
     EXPECT_EQ (processor.monitor->getCurrentValueAsText(), "LR");
     EXPECT_EQ (processor.filterHPFtype->getCurrentValueAsText(), "6dB");
