@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "processor/NumberText.h"
 #include "processor/PresetDocument.h"
 
 namespace
@@ -31,7 +32,7 @@ GlobalSettingsFile::Values GlobalSettingsFile::parse (const juce::XmlElement& xm
     Values s;
 
     // A missing key reads as 0 here, so a file without it gives the lowest sensitivity.
-    auto sensitivity = xml.getDoubleAttribute ("setKnobSensitivity", 0.0);
+    auto sensitivity = NumberText::toDouble (xml.getStringAttribute ("setKnobSensitivity"));
     if (! std::isfinite (sensitivity))
         sensitivity = 0.0;
     s.knobSensitivity = juce::jlimit (0.3f, 1.8f, (float) juce::jlimit (-1.0, 2.0, sensitivity));

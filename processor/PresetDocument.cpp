@@ -1,4 +1,5 @@
 #include "processor/PresetDocument.h"
+#include "processor/NumberText.h"
 
 #include <cmath>
 #include <fcntl.h>
@@ -28,6 +29,11 @@ namespace
 
                 if ((juce::CharacterFunctions::isLetter (next) || next == '_' || next == ':')
                      && ++elementTags > maxElementTags)
+                    return false;
+
+                // Between text inside an element, a processing instruction sends JUCE's parser
+                // round in circles for ever; ours stand only before the element.
+                if (next == '?' && elementTags > 0)
                     return false;
             }
         }
@@ -62,7 +68,7 @@ std::optional<double> PresetDocument::readNumber (const juce::XmlElement& xml, j
     if (! xml.hasAttribute (name))
         return std::nullopt;
 
-    const auto value = xml.getDoubleAttribute (name);
+    const auto value = NumberText::toDouble (xml.getStringAttribute (name));
 
     if (! std::isfinite (value))
         return std::nullopt;
@@ -108,7 +114,7 @@ std::optional<int> PresetDocument::readInt (const juce::XmlElement& xml, juce::S
 
     const auto& text = xml.getStringAttribute (name);
 
-    if (! std::isfinite (text.getDoubleValue()))
+    if (! std::isfinite (NumberText::toDouble (text)))
         return std::nullopt;
 
     return (int) juce::jlimit ((juce::int64) minValue, (juce::int64) maxValue, parseLeadingInteger (text));

@@ -1,4 +1,5 @@
 #include "processor/Processor.h"
+#include "processor/NumberText.h"
 
 #include "gui/editor/Editor.h"
 #include "processor/ParameterText.h"
@@ -143,7 +144,10 @@ void Processor::createHostParameters()
             {
                 auto* p = new juce::AudioParameterFloat (id, spec.id, spec.range,
                                                          readFloatParamDefault (spec.id, spec.range),
-                                                         juce::AudioParameterFloatAttributes().withStringFromValueFunction (spec.valueText));
+                                                         juce::AudioParameterFloatAttributes()
+                                                             .withStringFromValueFunction (spec.valueText)
+                                                             .withValueFromStringFunction ([] (const juce::String& text)
+                                                                                           { return (float) NumberText::toDouble (text); }));
                 this->*spec.floatField = p;
                 addParameter (p);
                 break;
@@ -171,7 +175,7 @@ float Processor::readFloatParamDefault (const juce::String& id, const juce::Norm
 {
     // A hand-edited default file may hold anything: non-numbers and non-finite numbers read as 0,
     // and the result is kept inside the range so the parameter starts from a value it can hold.
-    const auto v = (float) defaultStateXml.getDoubleAttribute (id, 0.0);
+    const auto v = (float) NumberText::toDouble (defaultStateXml.getStringAttribute (id));
     return range.getRange().clipValue (std::isfinite (v) ? v : 0.0f);
 }
 

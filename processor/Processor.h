@@ -300,8 +300,6 @@ public:
     // ==== Channel tools (hand-over points of the block frame) ====
     /** Sets the last-seen filter and band types from the default state (construction). */
     void initLastSeenToolTypes();
-    /** Called from prepareToPlay. */
-    void prepareChannelTools (double newSampleRate);
     /** Once per block, before any tool: snapshot of mute, polarity, monitor and tool settings. */
     void beginChannelToolsBlock();
     /** Filters, dynamic EQ band and mono maker over the whole block (panel gate open). */

@@ -119,8 +119,6 @@ void Processor::prepareToPlay (double newSampleRate, int)
 
     for (auto& detector : rmsDetector)
         detector.prepare (historyLength);
-
-    prepareChannelTools (newSampleRate);
 }
 
 void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)   { processAudio (buffer); }

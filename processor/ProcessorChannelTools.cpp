@@ -10,12 +10,6 @@ void Processor::initLastSeenToolTypes()
     lastDynEqType = dynEqType->getIndex();
 }
 
-void Processor::prepareChannelTools (double)
-{
-    // Coefficients are designed at every block from the current rate, and filter, band
-    // and split histories deliberately carry on across a new rate: nothing to do here.
-}
-
 void Processor::beginChannelToolsBlock()
 {
     auto& t = channelTools;

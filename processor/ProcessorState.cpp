@@ -38,17 +38,6 @@ namespace
             (processor.*attribute.field) = *value;
     }
 
-    /** Normalised value of a natural value, as a meter setting's own range and skew give it. */
-    float normalisedSettingValue (const cParam& setting, float naturalValue)
-    {
-        if (! (setting.maxValue > setting.minValue))
-            return 0.0f;
-
-        const auto v = juce::jlimit (setting.minValue, setting.maxValue, naturalValue);
-        const auto x = std::pow ((v - setting.minValue) / (setting.maxValue - setting.minValue), 1.0f / setting.skew);
-        return std::isfinite (x) ? juce::jlimit (0.0f, 1.0f, x) : 0.0f;
-    }
-
     /**
         Holds the message manager's lock while the state touches what the window also touches
         (the preset name, the instance label). A host may ask for the chunk from its own thread;
@@ -140,13 +129,13 @@ namespace
                 continue;
 
             if (const auto v = PresetDocument::readFloat (xml, setting->name))
-                setting->setValue (units == Units::natural ? normalisedSettingValue (*setting, *v) : *v);
+                setting->setValue (units == Units::natural ? setting->toNormalised (*v) : *v);
         }
 
         // The older edition's switch for the AES-17 scale wins over "RmsOffset".
         if (xml.hasAttribute ("RMSplus3"))
             if (auto* offset = processor.meterParams[MeterSettingIndex::RmsOffset])
-                offset->setValue (normalisedSettingValue (*offset, xml.getBoolAttribute ("RMSplus3") ? 1.0f : 0.0f));
+                offset->setValue (offset->toNormalised (xml.getBoolAttribute ("RMSplus3") ? 1.0f : 0.0f));
     }
 }
 

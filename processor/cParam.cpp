@@ -1,16 +1,18 @@
 #include "processor/cParam.h"
+#include "processor/NumberText.h"
 
 #include <cmath>
 #include <limits>
 
 float cParam::toNormalised (float naturalValue) const noexcept
 {
-    const auto r = std::pow ((naturalValue - minValue) / (maxValue - minValue), 1.0f / skew);
-
-    if (! (r >= 0.0f))   // also catches NaN
+    if (! (maxValue > minValue))
         return 0.0f;
 
-    return std::min (r, 1.0f);
+    // clamped first: below the range the power of a negative base could come out positive
+    const auto v = juce::jlimit (minValue, maxValue, naturalValue);
+    const auto x = std::pow ((v - minValue) / (maxValue - minValue), 1.0f / skew);
+    return std::isfinite (x) ? juce::jlimit (0.0f, 1.0f, x) : 0.0f;
 }
 
 float cParam::getValue() const
@@ -57,7 +59,7 @@ juce::String cParam::getText (float normalisedValue, int) const
 float cParam::getValueForText (const juce::String& text) const
 {
     // JUCE reads "nan" and "inf" as numbers; they count as no number at all, like any other text.
-    const auto number = text.getDoubleValue();
+    const auto number = NumberText::toDouble (text);
 
     if (! std::isfinite (number))
         return toNormalised (0.0f);

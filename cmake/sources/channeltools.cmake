@@ -1,6 +1,6 @@
 # Channel tools: filters, dynamic EQ band, mono maker, monitor routing, mute and polarity.
 target_sources(DAXOvelmar PRIVATE
-    processor/dsp/DesignFrequency.cpp
+    processor/dsp/DesignAngle.cpp
     processor/dsp/OnePoleStage.cpp
     processor/dsp/BiquadStage.cpp
     processor/dsp/TypeChangeDip.cpp

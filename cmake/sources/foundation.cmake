@@ -1,5 +1,6 @@
 target_sources(DAXOvelmar PRIVATE
     processor/cParam.cpp
+    processor/NumberText.cpp
     processor/ParameterText.cpp
     processor/Processor.cpp
     processor/ProcessorAudio.cpp

@@ -6,13 +6,15 @@ target_sources(DAXOvelmar PRIVATE
 target_sources(DAXOvelmarTests PRIVATE
     tests/processor/AtomicFileWriterTest.cpp
     tests/processor/FactoryPresetsTest.cpp
+    tests/processor/NumberTextTest.cpp
     tests/processor/PresetDocumentTest.cpp
     tests/processor/ProcessorPresetsTest.cpp
     tests/processor/ProcessorStateTest.cpp)
 
-# libFuzzer targets for the host chunk and preset text readers (clang only). Configure a
-# separate build with CC=clang CXX=clang++ -DDAXO_SANITIZE=ON -DDAXO_BUILD_FUZZERS=ON;
-# ctest -L fuzz runs each for about a minute and fails on any crash or sanitizer report.
+# libFuzzer targets for the host chunk, preset text and settings file readers (clang only).
+# scripts/fuzz configures a separate build with clang, the sanitizers and DAXO_BUILD_FUZZERS=ON,
+# builds only these targets and runs ctest -L fuzz: each fuzzer runs for DAXO_FUZZ_SECONDS from
+# its seed corpus and fails on any crash or sanitizer report.
 option(DAXO_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 
 if(DAXO_BUILD_FUZZERS)
@@ -25,7 +27,11 @@ if(DAXO_BUILD_FUZZERS)
 
     set(DAXO_FUZZ_SECONDS 60 CACHE STRING "Seconds each fuzzer runs under ctest")
 
-    foreach(fuzzer IN ITEMS StateChunkFuzzer PresetTextFuzzer)
+    # fuzzer, seed corpus folder
+    set(DAXO_FUZZERS StateChunkFuzzer chunk PresetTextFuzzer preset SettingsFileFuzzer settings)
+
+    while(DAXO_FUZZERS)
+        list(POP_FRONT DAXO_FUZZERS fuzzer corpus)
         add_executable(${fuzzer} tests/processor/fuzz/${fuzzer}.cpp)
         target_link_libraries(${fuzzer} PRIVATE DAXOvelmar)
         target_include_directories(${fuzzer} PRIVATE $<TARGET_PROPERTY:DAXOvelmar,INCLUDE_DIRECTORIES>)
@@ -33,16 +39,16 @@ if(DAXO_BUILD_FUZZERS)
         target_compile_options(${fuzzer} PRIVATE -fsanitize=fuzzer)
         target_link_options(${fuzzer} PRIVATE -fsanitize=fuzzer)
         set_target_properties(${fuzzer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
-    endforeach()
 
-    # New inputs go to a scratch corpus in the build tree; the seeds in the source tree stay as they are.
-    add_test(NAME fuzz.StateChunk
-             COMMAND sh -c "mkdir -p fuzz/corpus-chunk && exec fuzz/StateChunkFuzzer -max_total_time=${DAXO_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096 -max_len=262144 fuzz/corpus-chunk \"$0\""
-                     "${CMAKE_CURRENT_SOURCE_DIR}/tests/processor/fuzz/corpus/chunk"
-             WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
-    add_test(NAME fuzz.PresetText
-             COMMAND sh -c "mkdir -p fuzz/corpus-preset && exec fuzz/PresetTextFuzzer -max_total_time=${DAXO_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096 -max_len=262144 fuzz/corpus-preset \"$0\""
-                     "${CMAKE_CURRENT_SOURCE_DIR}/tests/processor/fuzz/corpus/preset"
-             WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
-    set_tests_properties(fuzz.StateChunk fuzz.PresetText PROPERTIES LABELS fuzz TIMEOUT 600)
+        # New inputs go to a scratch corpus in the build tree; the seeds in the source tree stay as they are.
+        add_test(NAME fuzz.${fuzzer}
+                 COMMAND sh -c "mkdir -p fuzz/corpus-$1 && exec fuzz/$0 -max_total_time=${DAXO_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096 -max_len=262144 -print_final_stats=1 -artifact_prefix=fuzz/ fuzz/corpus-$1 \"$2\""
+                         ${fuzzer} ${corpus} "${CMAKE_CURRENT_SOURCE_DIR}/tests/processor/fuzz/corpus/${corpus}"
+                 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+        set_tests_properties(fuzz.${fuzzer} PROPERTIES LABELS fuzz TIMEOUT 600
+            ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+        list(APPEND DAXO_FUZZ_TARGETS ${fuzzer})
+    endwhile()
+
+    add_custom_target(fuzzers DEPENDS ${DAXO_FUZZ_TARGETS})
 endif()

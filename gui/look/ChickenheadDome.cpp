@@ -30,10 +30,8 @@ void ChickenheadDome::paint (juce::Graphics& g)
 
     juce::DropShadow (juce::Colours::black, w / 20, { 0, w / 50 }).drawForPath (g, cap);
 
-    auto withAlpha = [] (juce::Colour c, juce::uint8 a) { return juce::Colour (c.getRed(), c.getGreen(), c.getBlue(), a); };
-
-    g.setGradientFill (juce::ColourGradient (withAlpha (base.brighter (0.2f), alpha), { cx, cy - 40.0f * s },
-                                             withAlpha (base.darker (0.2f), alpha), { cx, cy + 45.0f * s }, true));
+    g.setGradientFill (juce::ColourGradient (base.brighter (0.2f).withAlpha (alpha), { cx, cy - 40.0f * s },
+                                             base.darker (0.2f).withAlpha (alpha), { cx, cy + 45.0f * s }, true));
     g.drawEllipse (area, (float) (w / 50));
 
     const auto& noise = getNoiseTileImage();
@@ -44,7 +42,7 @@ void ChickenheadDome::paint (juce::Graphics& g)
         g.fillPath (cap);
     }
 
-    g.setGradientFill (juce::ColourGradient (withAlpha (base.brighter (1.0f), 0xb2), { cx, cy - s },
-                                             withAlpha (base.darker (1.0f), 0xcc), { cx, cy + 25.0f * s }, true));
+    g.setGradientFill (juce::ColourGradient (base.brighter (1.0f).withAlpha ((juce::uint8) 0xb2), { cx, cy - s },
+                                             base.darker (1.0f).withAlpha ((juce::uint8) 0xcc), { cx, cy + 25.0f * s }, true));
     g.fillEllipse (area);
 }

@@ -18,11 +18,6 @@ namespace
                              channelLightened (c.getBlue(), k), alpha);
     }
 
-    juce::Colour withAlphaByte (juce::Colour c, juce::uint8 alpha) noexcept
-    {
-        return juce::Colour (c.getRed(), c.getGreen(), c.getBlue(), alpha);
-    }
-
     void fillLinear (juce::Graphics& g, const juce::Path& p, juce::Colour c1, juce::Point<float> p1,
                      juce::Colour c2, juce::Point<float> p2)
     {
@@ -190,8 +185,8 @@ void FilmstripSliderComposed::paintArc (juce::Graphics& g, float p)
 
     if (! isEnabled())
     {
-        fill = withAlphaByte (fill, 0x80);
-        outline = withAlphaByte (outline, 0x80);
+        fill = fill.withAlpha ((juce::uint8) 0x80);
+        outline = outline.withAlpha ((juce::uint8) 0x80);
     }
 
     juce::Path value;
@@ -258,7 +253,7 @@ void FilmstripSliderComposed::paintChickenHead (juce::Graphics& g, float p)
     g.strokePath (body, juce::PathStrokeType (1.2f * u));
 
     fillLinear (g, body, lightened (outline, 0.5f, 0x66), { left, cy + 45.0f * u },
-                withAlphaByte (outline, 0), { left, cy + 35.0f * u });
+                outline.withAlpha ((juce::uint8) 0), { left, cy + 35.0f * u });
 
     const auto& noise = getNoiseTileImage();
 
@@ -272,10 +267,10 @@ void FilmstripSliderComposed::paintChickenHead (juce::Graphics& g, float p)
     pointer.addRoundedRectangle (cx - u, cy - 47.0f * u, 2.0f * u, 40.0f * u, 0.2f * u);
     pointer.applyTransform (turn);
 
-    g.setColour (withAlphaByte (fill, aF));
+    g.setColour (fill.withAlpha (aF));
     g.fillPath (pointer);
 
     g.setGradientFill (juce::ColourGradient (scaled (fill, 0.7142857f, aF), { cx + 50.0f * u, cy - 25.0f * u },
-                                             withAlphaByte (fill, aF), { cx + 50.0f * u, cy - 5.0f * u }, false));
+                                             fill.withAlpha (aF), { cx + 50.0f * u, cy - 5.0f * u }, false));
     g.strokePath (pointer, juce::PathStrokeType (0.6f * u));
 }

@@ -15,11 +15,6 @@ namespace
         return juce::isPositiveAndBelow (skin, numSkins) && juce::isPositiveAndBelow (kind, numKinds);
     }
 
-    juce::Colour withAlphaByte (juce::Colour c, juce::uint8 alpha) noexcept
-    {
-        return juce::Colour (c.getRed(), c.getGreen(), c.getBlue(), alpha);
-    }
-
     juce::Path roundedPath (juce::Rectangle<float> r, float corner)
     {
         juce::Path p;
@@ -218,14 +213,14 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
             auto glow = findColour (juce::TextButton::buttonOnColourId);
 
             if (! enabled)
-                glow = withAlphaByte (glow, 0x80);
+                glow = glow.withAlpha ((juce::uint8) 0x80);
 
             juce::DropShadow (glow, (int) ((double) W * 0.1), {}).drawForPath (g, roundedPath (inner, k9));
         }
     }
 
     const auto textColour = findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
-    g.setColour (withAlphaByte (textColour, enabled ? 0xff : 0x80));
+    g.setColour (textColour.withAlpha ((juce::uint8) (enabled ? 0xff : 0x80)));
 
     if (icon == 0)
     {

@@ -36,10 +36,20 @@ namespace
         return images;
     }
 
+    const juce::Image emptyImage;
+
     template <size_t N>
     const juce::Image& entry (const std::array<juce::Image, N>& table, int index)
     {
-        return table[(size_t) juce::jlimit (0, (int) N - 1, index)];
+        return juce::isPositiveAndBelow (index, (int) N) ? table[(size_t) index] : emptyImage;
+    }
+
+    /** Entry [row][column] of a table of rows of `columns` entries; empty outside it. */
+    template <size_t N>
+    const juce::Image& entry (const std::array<juce::Image, N>& table, int row, int column, int columns)
+    {
+        return juce::isPositiveAndBelow (row, (int) N / columns) && juce::isPositiveAndBelow (column, columns)
+                 ? table[(size_t) (row * columns + column)] : emptyImage;
     }
 
     constexpr int numSkins = 8;
@@ -57,7 +67,7 @@ const juce::Image& getMeterFaceImage (int row, int skin)
         DAXO_PICTURE (meterFaceSkin2Contrast_png), DAXO_PICTURE (meterFaceSkin3Contrast_png),
         DAXO_PICTURE (meterFaceSkin0Normal_png), none, none, none });
 
-    return entry (table, juce::jlimit (0, 1, row) * numSkins + juce::jlimit (0, numSkins - 1, skin));
+    return entry (table, row, skin, numSkins);
 }
 
 const juce::Image& getComboBoxImage (int skin)
@@ -119,7 +129,7 @@ const juce::Image& getGlassButtonOnImage (int skin, int kind)
         none, none, none, none,
         none, none, none, none });
 
-    return entry (table, juce::jlimit (0, numSkins - 1, skin) * kinds + juce::jlimit (0, kinds - 1, kind));
+    return entry (table, skin, kind, kinds);
 }
 
 const juce::Image& getGlassButtonOffImage (int skin, int kind)
@@ -136,7 +146,7 @@ const juce::Image& getGlassButtonOffImage (int skin, int kind)
         none, none, none,
         none, none, none });
 
-    return entry (table, juce::jlimit (0, numSkins - 1, skin) * kinds + juce::jlimit (0, kinds - 1, kind));
+    return entry (table, skin, kind, kinds);
 }
 
 const juce::Image& getNoiseTileImage()
@@ -156,8 +166,7 @@ const juce::Image& getNeedleImage (int index)
     static const auto table = loadAll (std::array<Embedded, 4> {
         none, DAXO_PICTURE (needle1_png), DAXO_PICTURE (needle2_png), DAXO_PICTURE (needle3_png) });
 
-    static const juce::Image emptyImage;
-    return juce::isPositiveAndBelow (index, 4) ? table[(size_t) index] : emptyImage;
+    return entry (table, index);
 }
 
 const juce::Image& getVuTopButtonImage (int row, int index)
@@ -168,7 +177,7 @@ const juce::Image& getVuTopButtonImage (int row, int index)
         DAXO_PICTURE (ledFlatBase_png), DAXO_PICTURE (ledFlatPeak_png),
         DAXO_PICTURE (ledFlatClip_png), DAXO_PICTURE (ledFlatLatch_png) });
 
-    return entry (table, juce::jlimit (0, 1, row) * 4 + juce::jlimit (0, 3, index));
+    return entry (table, row, index, 4);
 }
 
 const juce::Image& getDualBackgroundImage (int skin)

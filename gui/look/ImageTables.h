@@ -8,8 +8,8 @@
     function-local static) and returns a reference to an entry; callers copy the handle.
     An empty image (not valid) means that the skin has no picture for that element and the
     caller draws it itself. Entries that name the same PNG data share one decoded image,
-    because JUCE's image cache is keyed by the data address. Indices outside a table are
-    clamped to its nearest entry, so a bad skin index never reads outside the table.
+    because JUCE's image cache is keyed by the data address. An index outside a table gives
+    the empty image too: never a neighbouring entry's picture, never a read outside the table.
 */
 
 /** Meter-face overlay (450 x 222, transparent where scale and needles show):

@@ -71,18 +71,10 @@ void RadioButton_Int::timerCallback()
 {
     const auto index = boundValue->get();
 
+    // No button stands for a value outside the row: the buttons stay as they are.
     if (auto* button = buttons[index])
-    {
         if (! button->getToggleState())
             button->setToggleState (true, juce::dontSendNotification);
-
-        return;
-    }
-
-    // No button stands for this value: show none rather than a stale choice.
-    for (auto* b : buttons)
-        if (b->getToggleState())
-            b->setToggleState (false, juce::dontSendNotification);
 }
 
 void RadioButton_Int::setSkin (int skin)

@@ -29,7 +29,7 @@ public:
     /** Writes the index of the clicked button. */
     void buttonClicked (juce::Button* button) override;
 
-    /** Follows the bound integer. */
+    /** Follows the bound integer; a value with no button leaves the buttons as they are. */
     void timerCallback() override;
 
     /** Gives every button the look of a skin. Does not repaint. */

@@ -1,4 +1,5 @@
 #include "gui/look/SuperKnobComposed_Param.h"
+#include "processor/NumberText.h"
 
 #include "gui/look/ImageTables.h"
 
@@ -117,7 +118,7 @@ void SuperKnobComposed_Param::labelTextChanged (juce::Label* label)
     if (label != valueLabel.get())
         return;
 
-    const auto v = (float) label->getText().replace (",", ".").getDoubleValue();
+    const auto v = (float) NumberText::toDouble (label->getText().replace (",", "."));
 
     // "nan" and "inf" read as numbers no parameter can hold; such an entry changes nothing.
     if (! std::isfinite (v))

@@ -1,18 +1,16 @@
 #include "processor/dsp/BiquadSection.h"
+#include "processor/dsp/DesignAngle.h"
 
 #include <cmath>
 
 double BiquadSection::limitOmega (double w0) noexcept
 {
-    if (! (w0 > minOmega))
-        return minOmega;
-
-    return w0 > maxOmega ? maxOmega : w0;
+    return DesignAngle::limit (w0, DesignAngle::cookbookMaximum);
 }
 
 double BiquadSection::omegaFor (double f0, double sampleRate) noexcept
 {
-    return limitOmega (2.0 * 3.141592653589793 * f0 / sampleRate);
+    return DesignAngle::of (f0, sampleRate, DesignAngle::cookbookMaximum);
 }
 
 void BiquadSection::setLowPass (double w0, double q) noexcept
@@ -33,7 +31,7 @@ void BiquadSection::setHighPass (double w0, double k) noexcept
 {
     w0 = limitOmega (w0);
     const double sw = std::sin (w0), cw = std::cos (w0);
-    const double alpha = sw * std::sinh (k * w0 / sw);
+    const double alpha = DesignAngle::bandwidthAlpha (k, w0, sw);
     const double a0 = 1.0 + alpha;
 
     b0 = (1.0 + cw) / 2.0 / a0;
@@ -47,7 +45,7 @@ void BiquadSection::setPeak (double w0, double amp, double k) noexcept
 {
     w0 = limitOmega (w0);
     const double sw = std::sin (w0), cw = std::cos (w0);
-    const double alpha = sw * std::sinh (k * w0 / sw);
+    const double alpha = DesignAngle::bandwidthAlpha (k, w0, sw);
     const double a0 = 1.0 + alpha / amp;
 
     b0 = (1.0 + alpha * amp) / a0;

@@ -6,9 +6,9 @@
     One channel of a second-order section in direct form I.
 
     Coefficients are stored already divided by a0. The design functions only
-    set coefficients; histories carry on across redesigns. Design angles are kept
-    strictly between 0 and Nyquist so that no design can become unstable or
-    produce non-finite coefficients at low sample rates.
+    set coefficients; histories carry on across redesigns. Design angles pass
+    through the designs' guard (DesignAngle), so that no design can become
+    unstable or produce non-finite coefficients at low sample rates.
 */
 struct BiquadSection
 {
@@ -33,10 +33,10 @@ struct BiquadSection
     /** Zeroes the histories only. */
     void clearHistory() noexcept  { x = x1 = x2 = y = y1 = y2 = 0.0; }
 
-    /** Angular frequency 2 pi f0 / fs, limited to the usable range below Nyquist. */
+    /** Angular frequency 2 pi f0 / fs, limited to the cookbook designs' stable range. */
     static double omegaFor (double f0, double sampleRate) noexcept;
 
-    /** Limits an angular frequency to the usable range (a NaN becomes the lower limit). */
+    /** Limits an angular frequency to the cookbook designs' stable range (a NaN becomes the lower limit). */
     static double limitOmega (double w0) noexcept;
 
     /** Cookbook low-pass from the angle w0 (radians per sample) and Q. */
@@ -50,12 +50,6 @@ struct BiquadSection
 
     /** Cookbook high shelf; slope is 2 sqrt(A) / (2 Q), so that 2 sqrt(A) alpha = slope * sin w0. */
     void setHighShelf (double w0, double amp, double slope) noexcept;
-
-    /** Largest design angle: 0.9 pi, i.e. 0.45 of the sample rate. Closer to Nyquist the
-        bandwidth forms need sinh of ever larger arguments and their poles reach the unit circle. */
-    static constexpr double maxOmega = 0.9 * 3.141592653589793;
-    /** Smallest design angle. */
-    static constexpr double minOmega = 1.0e-9;
 
     JUCE_LEAK_DETECTOR (BiquadSection)
 };

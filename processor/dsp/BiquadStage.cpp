@@ -1,15 +1,14 @@
 #include "processor/dsp/BiquadStage.h"
-#include "processor/dsp/DesignFrequency.h"
+#include "processor/dsp/DesignAngle.h"
 
 #include <cmath>
 
 void BiquadStage::designHighPass (double frequency, double sampleRate, double k) noexcept
 {
-    const double f = DesignFrequency::limit (frequency, sampleRate);
-    const double w0 = juce::MathConstants<double>::twoPi * f / sampleRate;
+    const double w0 = DesignAngle::of (frequency, sampleRate, DesignAngle::cookbookMaximum);
     const double sn = std::sin (w0);
     const double cs = std::cos (w0);
-    const double alpha = DesignFrequency::bandwidthAlpha (k, w0, sn);
+    const double alpha = DesignAngle::bandwidthAlpha (k, w0, sn);
 
     const double a0 = 1.0 + alpha;
     b0 = (1.0 + cs) / 2.0 / a0;
@@ -24,8 +23,7 @@ void designMatchedLowPass (BiquadStage& stage, double frequency, double sampleRa
     constexpr double q = 0.75;
     constexpr double pi = juce::MathConstants<double>::pi;
 
-    const double f = DesignFrequency::limit (frequency, sampleRate);
-    const double w0 = 2.0 * pi * f / sampleRate;
+    const double w0 = DesignAngle::of (frequency, sampleRate, DesignAngle::matchedMaximum);
 
     // analogue prototype's gain at Nyquist (4.44... = pi * sqrt 2)
     const double t = 4.442882938158366 / w0;

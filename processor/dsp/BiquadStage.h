@@ -22,7 +22,7 @@ struct BiquadStage
     History history[2];
 
     /** Audio EQ Cookbook high-pass in its bandwidth form, alpha = sn * sinh (k * w0 / sn),
-        k being ln 2 / 2 times the bandwidth in octaves. The corner is kept below Nyquist. */
+        k being ln 2 / 2 times the bandwidth in octaves. Only corners at Nyquist are pulled below it. */
     void designHighPass (double frequency, double sampleRate, double k) noexcept;
 
     /** Filters one sample of the given channel (0 or 1). */
@@ -45,5 +45,6 @@ struct BiquadStage
 };
 
 /** Second-order low-pass at frequency with Q 0.75 whose magnitude follows the analogue
-    prototype up to Nyquist (analog-matched design). The corner is kept below Nyquist. */
+    prototype up to Nyquist (analog-matched design). Corners above the sample rate, where
+    the design fails, are designed at the sample rate. */
 void designMatchedLowPass (BiquadStage& stage, double frequency, double sampleRate) noexcept;

@@ -1,5 +1,5 @@
 #include "processor/dsp/DynEqState.h"
-#include "processor/dsp/DesignFrequency.h"
+#include "processor/dsp/DesignAngle.h"
 #include "processor/dsp/TypeChangeDip.h"
 
 #include <algorithm>
@@ -70,11 +70,10 @@ namespace
 
 void designDynEqBand (BiquadStage& stage, int mode, double frequency, double sampleRate, double bandwidthOctaves) noexcept
 {
-    const double f = DesignFrequency::limit (frequency, sampleRate);
-    const double w0 = 2.0 * juce::MathConstants<double>::pi * f / sampleRate;
+    const double w0 = DesignAngle::of (frequency, sampleRate, DesignAngle::cookbookMaximum);
     const double sn = std::sin (w0);
     const double cs = std::cos (w0);
-    const double alpha = DesignFrequency::bandwidthAlpha (halfLn2 * bandwidthOctaves, w0, sn);
+    const double alpha = DesignAngle::bandwidthAlpha (halfLn2 * bandwidthOctaves, w0, sn);
 
     double b0, b1, b2;
 
@@ -133,8 +132,8 @@ void DynEqState::prepareBlock (int newType, bool shouldListen, float depthPercen
     depth = static_cast<double> (depthPercent) * static_cast<double> (0.01f);
 
     const auto& design = listen ? typeTable[t].listening : typeTable[t].detecting;
-    const double f = DesignFrequency::limit (static_cast<double> (frequency) * design.frequencyFactor, fs);
-    const double w0 = 2.0 * juce::MathConstants<double>::pi * f / fs;
+    const double f = static_cast<double> (frequency) * design.frequencyFactor;
+    const double w0 = DesignAngle::of (f, fs, DesignAngle::cookbookMaximum);
 
     envelopeRelease = std::exp (-1.0 / (0.05 * fs));
     gainRelease = std::exp (-1.0 / ((depth * 520.0 + 80.0) * 0.001 * fs));
@@ -143,7 +142,7 @@ void DynEqState::prepareBlock (int newType, bool shouldListen, float depthPercen
     designDynEqBand (band, design.mode, f, fs, design.bandwidth);
     const double sn = std::sin (w0);
     peakCos = std::cos (w0);
-    peakAlpha = DesignFrequency::bandwidthAlpha (halfLn2 * design.bandwidth, w0, sn);
+    peakAlpha = DesignAngle::bandwidthAlpha (halfLn2 * design.bandwidth, w0, sn);
 
     thresholdDb = depth * -40.0;
     gainSlope = 1.0 / (depth * 19.0 + 2.0) - 1.0;

@@ -51,7 +51,7 @@ struct DynEqState
 };
 
 /** Audio EQ Cookbook band design (bandwidth form, bandwidthOctaves): mode 0 low-pass,
-    1 high-pass, 2 band-pass with constant skirt gain. The frequency is kept below Nyquist. */
+    1 high-pass, 2 band-pass with constant skirt gain. Only frequencies at Nyquist are pulled below it. */
 void designDynEqBand (BiquadStage& stage, int mode, double frequency, double sampleRate, double bandwidthOctaves) noexcept;
 
 /** One sample of the left channel through the band (double-precision detector); returns the output. */

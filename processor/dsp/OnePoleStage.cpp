@@ -1,12 +1,11 @@
 #include "processor/dsp/OnePoleStage.h"
-#include "processor/dsp/DesignFrequency.h"
 
 #include <cmath>
 
 double OnePoleStage::coefficientFor (double frequency, double sampleRate) noexcept
 {
-    const auto f = DesignFrequency::limit (frequency, sampleRate);
-    return std::tan (1.0 / (sampleRate / (juce::MathConstants<double>::twoPi * f) + 1.0));
+    // the argument stays below 1 for any corner, so the step stays below tan 1 < 2: always stable
+    return std::tan (1.0 / (sampleRate / (juce::MathConstants<double>::twoPi * frequency) + 1.0));
 }
 
 void OnePoleStage::design (Mode newMode, double frequency, double sampleRate) noexcept

@@ -23,7 +23,7 @@ struct OnePoleStage
     /** Integration step k. */
     double coefficient = 0.0;
 
-    /** Integration step for a corner at frequency: tan (1 / (fs / (2 pi f) + 1)), the corner kept below Nyquist. */
+    /** Integration step for a corner at frequency: tan (1 / (fs / (2 pi f) + 1)). */
     static double coefficientFor (double frequency, double sampleRate) noexcept;
 
     /** Sets the mode and the integration step for a corner at frequency. */

@@ -315,8 +315,8 @@ TEST_F (BoundWidgetTest, MeterSettingClickAlwaysWrites)
     auto setting = makeSwitchSetting ("ShowDualMeters");
     ArrowButton_Param arrow (setting.get(), 0.0f);
 
-    setting->value = 1.0f;     // set after the last poll: the arrow still shows off
-    arrow.triggerClick();      // turns it on and writes 1 again
+    setting->value = 0.7f;     // on, but set after the last poll: the arrow still shows off
+    arrow.triggerClick();      // turns it on and writes 1, though the setting already counted as on
     pumpMessages();
     EXPECT_FLOAT_EQ (setting->value.get(), 1.0f);
 

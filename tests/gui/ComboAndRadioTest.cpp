@@ -150,8 +150,8 @@ TEST_F (ComboAndRadioTest, RadioGroupClicksAndPolls)
         { "click third",            2,  -1,  2,  2 },
         { "click third again",      2,  -1,  2,  2 },
         { "outside sets 1",        -1,   1,  1,  1 },
-        { "outside out of range",  -1,   7, -1,  7 },
-        { "negative",              -1,  -3, -1, -3 },
+        { "out of range keeps 1",  -1,   7,  1,  7 },
+        { "negative keeps 1",      -1,  -3,  1, -3 },
         { "click first",            0,  -1,  0,  0 },
     };
 

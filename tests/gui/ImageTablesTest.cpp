@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -137,17 +138,57 @@ TEST (ImageTables, SharedPicturesShareOnePixelBuffer)
     EXPECT_NE (getMeterFaceImage (0, 0).getPixelData(), getMeterFaceImage (1, 0).getPixelData());
 }
 
-TEST (ImageTables, IndicesOutsideTheTablesAreClamped)
+// An index outside a table names no picture: the caller draws the element itself rather
+// than showing a neighbouring entry's picture (the unlit table has no kind 3; a pill face there
+// would be the combo box).
+TEST (ImageTables, IndicesOutsideTheTablesGiveTheEmptyImage)
 {
-    EXPECT_EQ (&getComboBoxImage (-3), &getComboBoxImage (0));
-    EXPECT_EQ (&getComboBoxImage (99), &getComboBoxImage (7));
-    EXPECT_EQ (&getMeterFaceImage (5, 2), &getMeterFaceImage (1, 2));
-    EXPECT_EQ (&getMeterFaceImage (-1, 9), &getMeterFaceImage (0, 7));
-    EXPECT_EQ (&getGlassButtonOnImage (2, 17), &getGlassButtonOnImage (2, 3));
-    EXPECT_EQ (&getGlassButtonOffImage (1, 3), &getGlassButtonOffImage (1, 2));
-    EXPECT_EQ (&getVuTopButtonImage (4, -2), &getVuTopButtonImage (1, 0));
-    EXPECT_FALSE (getNeedleImage (7).isValid());
-    EXPECT_FALSE (getNeedleImage (-1).isValid());
+    struct Case { const char* what; const juce::Image& image; };
+    const Case cases[] =
+    {
+        { "combo -3", getComboBoxImage (-3) },               { "combo 99", getComboBoxImage (99) },
+        { "wide combo 8", getSkinWideImage (8) },            { "filmstrip -1", getKnobFilmstripImage (-1) },
+        { "meter face row 5", getMeterFaceImage (5, 2) },    { "meter face skin 9", getMeterFaceImage (0, 9) },
+        { "meter face row -1", getMeterFaceImage (-1, 9) },  { "glass on kind 17", getGlassButtonOnImage (2, 17) },
+        { "glass off kind 3", getGlassButtonOffImage (1, 3) }, { "glass off skin -1", getGlassButtonOffImage (-1, 0) },
+        { "glass on skin 8", getGlassButtonOnImage (8, 0) }, { "LED row 4", getVuTopButtonImage (4, 0) },
+        { "LED index -2", getVuTopButtonImage (1, -2) },     { "needle 7", getNeedleImage (7) },
+        { "needle -1", getNeedleImage (-1) },                { "dual window 12", getDualBackgroundImage (12) },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_FALSE (c.image.isValid()) << c.what;
+}
+
+// A glass button draws its picture a tenth of its height lower than its top at 0.982 of its
+// size, so at most 0.9165 of the picture's height shows: the square and round keys end above
+// that line, their bottom rim included.
+TEST (ImageTables, GlassKeysEndAboveWhatTheButtonCutsOff)
+{
+    for (int skin = 0; skin < 4; ++skin)
+        for (int kind = 0; kind < 2; ++kind)
+            for (const bool lit : { true, false })
+            {
+                SCOPED_TRACE ("skin " + std::to_string (skin) + " kind " + std::to_string (kind) + (lit ? " lit" : " unlit"));
+                const auto& picture = lit ? getGlassButtonOnImage (skin, kind) : getGlassButtonOffImage (skin, kind);
+                ASSERT_TRUE (picture.isValid());
+
+                const int h = picture.getHeight(), w = picture.getWidth();
+                const int firstHidden = (int) std::ceil (0.9165 * h);
+                float hidden = 0.0f, rim = 0.0f;
+
+                for (int x = 0; x < w; ++x)
+                {
+                    for (int y = firstHidden; y < h; ++y)
+                        hidden = std::max (hidden, alphaAt (picture, x, y));
+
+                    for (int y = firstHidden - 4; y < firstHidden; ++y)
+                        rim = std::max (rim, alphaAt (picture, x, y));
+                }
+
+                EXPECT_LT (hidden, 0.02f);
+                EXPECT_GT (rim, 0.9f) << "the key reaches down to the margin";
+            }
 }
 
 TEST (ImageTables, MeterFacesAreClearWhereScaleAndNeedlesShow)
@@ -297,17 +338,20 @@ TEST (ImageTables, SmallSharedPicturesMatchTheirRoles)
     const auto& noise = getNoiseTileImage();
     ASSERT_EQ (noise.getFormat(), juce::Image::ARGB);
 
-    float minAlpha = 1.0f, maxAlpha = 0.0f;
+    // Its painters lay the tile at 0.4 to 0.5 opacity: the texture shows with an alpha of about 0.24 to 0.44.
+    float minAlpha = 1.0f, maxAlpha = 0.0f, sumAlpha = 0.0f;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x)
         {
             auto c = noise.getPixelAt (x, y);
             minAlpha = juce::jmin (minAlpha, c.getFloatAlpha());
             maxAlpha = juce::jmax (maxAlpha, c.getFloatAlpha());
+            sumAlpha += c.getFloatAlpha();
             EXPECT_GT (c.getBrightness(), 0.6f);
         }
-    EXPECT_LT (maxAlpha, 0.35f);
-    EXPECT_LT (minAlpha, maxAlpha);
+    EXPECT_GT (minAlpha, 0.22f);
+    EXPECT_LT (maxAlpha, 0.46f);
+    EXPECT_NEAR (sumAlpha / 2500.0f, 0.34f, 0.03f);
 
     // Knob shadow: opaque core, clear corners, reaching further below the centre than above.
     const auto& shadow = getKnobShadowImage();

@@ -278,11 +278,50 @@ TEST_F (KnobTest, ShortValueTextsEmptyTheLabel)
     }
 }
 
-TEST (RotaryIndicatorTest, StartsAtZeroInOpaqueRed)
+// A fresh indicator glows red at the start of its arc; writes through either name of the
+// value and the colour move and recolour the glow.
+TEST (RotaryIndicatorTest, GlowFollowsValueAndColourUnderBothNames)
 {
+    struct Glow { juce::Point<float> centre; float red = 0.0f, green = 0.0f; };
+
+    auto glowOf = [] (RotaryIndicatorComponent& indicator)
+    {
+        const auto image = indicator.createComponentSnapshot (indicator.getLocalBounds());
+        Glow glow;
+        float weight = 0.0f;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto c = image.getPixelAt (x, y);
+                const auto a = c.getFloatAlpha();
+                glow.centre += juce::Point<float> ((float) x, (float) y) * a;
+                glow.red += c.getFloatRed() * a;
+                glow.green += c.getFloatGreen() * a;
+                weight += a;
+            }
+
+        EXPECT_GT (weight, 0.0f);
+        glow.centre /= juce::jmax (weight, 1.0e-6f);
+        return glow;
+    };
+
     RotaryIndicatorComponent indicator;
-    EXPECT_EQ (indicator.value, 0.0f);
-    EXPECT_EQ (indicator.colour.getARGB(), 0xffff0000u);
-    EXPECT_EQ (&indicator.arcColour, &indicator.colour);
-    EXPECT_EQ (&indicator.position, &indicator.value);
+    indicator.setSize (100, 100);
+
+    const auto start = glowOf (indicator);
+    EXPECT_GT (start.red, 0.0f);
+    EXPECT_EQ (start.green, 0.0f);
+    EXPECT_LT (start.centre.x, 50.0f) << "the arc starts lower left";
+    EXPECT_GT (start.centre.y, 50.0f);
+
+    indicator.position = 1.0f;
+    indicator.arcColour = juce::Colours::lime;
+    indicator.repaint();
+    const auto end = glowOf (indicator);
+
+    EXPECT_EQ (indicator.value, 1.0f);
+    EXPECT_GT (end.centre.x, 50.0f) << "and ends lower right";
+    EXPECT_GT (end.green, 0.0f);
+    EXPECT_EQ (end.red, 0.0f);
 }

@@ -54,6 +54,8 @@ namespace
 
 TEST_F (HostTest, AnnouncesItsIdentity)
 {
+    EXPECT_EQ (description.name, "DAXOvelmar");             // hosts that list files show this
+    EXPECT_EQ (juce::File (pluginPath).getFileName(), "DAXOvelmar.so");
     EXPECT_EQ (description.descriptiveName, "DAXOvelmar");  // the effect name; `name` is the file name
     EXPECT_EQ (description.manufacturerName, "Morvandel");
     EXPECT_EQ (description.uniqueId, (int) juce::ByteOrder::bigEndianInt ("DAXQ"));

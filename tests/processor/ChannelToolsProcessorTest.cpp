@@ -4,6 +4,8 @@
 #include "tests/processor/ChannelToolsTestSupport.h"
 
 #include <random>
+#include <string>
+#include <type_traits>
 
 using namespace ChannelToolsTestSupport;
 using Index = MeterSettingIndex::Index;
@@ -33,7 +35,15 @@ template <typename SampleType>
 class ChannelToolsDefaults : public ChannelToolsFixture {};
 
 using SampleTypes = testing::Types<float, double>;
-TYPED_TEST_SUITE (ChannelToolsDefaults, SampleTypes);
+
+/** Names the typed cases after their buffers' sample type. */
+struct SampleTypeName
+{
+    template <typename SampleType>
+    static std::string GetName (int)  { return std::is_same_v<SampleType, float> ? "Float" : "Double"; }
+};
+
+TYPED_TEST_SUITE (ChannelToolsDefaults, SampleTypes, SampleTypeName);
 
 TYPED_TEST (ChannelToolsDefaults, EveryToolAtItsDefaultLeavesTheAudioBitIdentical)
 {
@@ -60,7 +70,7 @@ TYPED_TEST (ChannelToolsDefaults, EveryToolAtItsDefaultLeavesTheAudioBitIdentica
 // Monitor routing, "ForceMono", mute and polarity: constant inputs L = 0.6, R = 0.2.
 template <typename SampleType>
 class ChannelToolsRouting : public ChannelToolsFixture {};
-TYPED_TEST_SUITE (ChannelToolsRouting, SampleTypes);
+TYPED_TEST_SUITE (ChannelToolsRouting, SampleTypes, SampleTypeName);
 
 TYPED_TEST (ChannelToolsRouting, RoutingMuteAndPolarityTable)
 {
@@ -317,7 +327,7 @@ TEST_F (ChannelToolsFixture, FilterMagnitudeFollowsTheDesignAtEverySlope)
 // A slope change to "OFF" on DC shows the dip alone.
 template <typename SampleType>
 class ChannelToolsRamp : public ChannelToolsFixture {};
-TYPED_TEST_SUITE (ChannelToolsRamp, SampleTypes);
+TYPED_TEST_SUITE (ChannelToolsRamp, SampleTypes, SampleTypeName);
 
 TYPED_TEST (ChannelToolsRamp, TypeChangeDipsEveryChannelOverTheBlockHalves)
 {

@@ -88,6 +88,29 @@ namespace ChannelToolsTestSupport
         return s * s / (s * s + s / q + 1.0);
     }
 
+    /** Response at f of the analog-matched second-order low-pass (Q 0.75) at f0, its
+        coefficients taken step by step from the design's formulas. */
+    inline std::complex<double> matchedLowPass (double f0, double fs, double f)
+    {
+        const double w0 = 2.0 * pi * f0 / fs;
+        const double g1 = 2.0 / std::sqrt (std::pow (2.0 - std::pow (pi * std::sqrt (2.0) / w0, 2.0), 2.0)
+                                           + std::pow (2.0 * pi / (0.75 * w0), 2.0));
+        const double omega = std::tan (w0 / 6.0) * std::pow ((1.0125 - g1 * g1) / 0.0125, 0.25);
+        const double wp = 2.0 * std::atan (omega);
+        const double wz = 2.0 * std::atan (omega / std::sqrt (g1));
+        auto prototype = [w0] (double w) { return 1.0 / std::sqrt (std::pow (1.0 - std::pow (w / w0, 2.0), 2.0)
+                                                                   + std::pow (w / (0.75 * w0), 2.0)); };
+        const double gp = prototype (wp), gz = prototype (wz);
+        const double qp = std::sqrt (g1 * (gp * gp - gz * gz) / ((g1 + gz * gz) * std::pow (g1 - 1.0, 2.0)));
+        const double qz2 = g1 * g1 * (gp * gp - gz * gz) / ((g1 + gp * gp) * gz * gz * std::pow (g1 - 1.0, 2.0));
+        const double k = std::sqrt (g1) * omega / std::sqrt (qz2);
+
+        const std::complex<double> z1 = std::polar (1.0, -2.0 * pi * f / fs);
+        const double o2 = omega * omega;
+        return ((g1 + o2 + k) + 2.0 * (o2 - g1) * z1 + (g1 + o2 - k) * z1 * z1)
+             / ((o2 + omega / qp + 1.0) + 2.0 * (o2 - 1.0) * z1 + (o2 - omega / qp + 1.0) * z1 * z1);
+    }
+
     /** Magnitude of the analogue second-order low-pass prototype with Q 0.75. */
     inline double analogueLowPass (double f0, double f)
     {

@@ -130,6 +130,7 @@ TEST_F (GlobalSettingsFixture, ReadingTheSettingsFile)
         { "sensitivity inf",           fullWith ("setKnobSensitivity", "inf"),   full ([] (Options& o) { o.sensitivity = 0.3f; }) },
         { "sensitivity -inf",          fullWith ("setKnobSensitivity", "-inf"),  full ([] (Options& o) { o.sensitivity = 0.3f; }) },
         { "sensitivity huge",          fullWith ("setKnobSensitivity", "1e300"), full ([] (Options& o) { o.sensitivity = 1.8f; }) },
+        { "sensitivity long exponent", fullWith ("setKnobSensitivity", "1e4294967301"), full ([] (Options& o) { o.sensitivity = 0.3f; }) },
 
         { "knob mode above range",     fullWith ("setKnobMode", "7"),            full ([] (Options& o) { o.knobMode = 2; }) },
         { "knob mode negative",        fullWith ("setKnobMode", "-1"),           full ([] (Options& o) { o.knobMode = 0; }) },

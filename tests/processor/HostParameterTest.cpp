@@ -13,16 +13,18 @@ namespace
         float start, end;           // natural range (0..1 for switches, 0..n-1 for choices)
         float defaultValue;         // natural
         juce::StringArray choices;  // empty for float and bool
+        float atHalf = 0.0f;        // float parameters: natural value at the host's middle position (the skew)
+        float step = 0.0f;          // float parameters: the step host values snap to
     };
 
     const juce::StringArray filterTypes { "OFF", "6dB", "12dB", "18dB", "24dB" };
 
     const ParamRow paramRows[] =
     {
-        { 0,  "TrimL",              -24.0f,    24.0f,     0.0f, {} },
-        { 1,  "TrimR",              -24.0f,    24.0f,     0.0f, {} },
-        { 2,  "TrimMid",            -24.0f,    24.0f,     0.0f, {} },
-        { 3,  "TrimSide",           -24.0f,    24.0f,     0.0f, {} },
+        { 0,  "TrimL",              -24.0f,    24.0f,     0.0f, {}, 0.0f, 0.1f },
+        { 1,  "TrimR",              -24.0f,    24.0f,     0.0f, {}, 0.0f, 0.1f },
+        { 2,  "TrimMid",            -24.0f,    24.0f,     0.0f, {}, 0.0f, 0.1f },
+        { 3,  "TrimSide",           -24.0f,    24.0f,     0.0f, {}, 0.0f, 0.1f },
         { 4,  "Link",                 0.0f,     1.0f,     0.0f, {} },
         { 5,  "Monitor",              0.0f,     8.0f,     0.0f, { "LR", "RL", "L", "R", "Lc", "Rc", "M", "S", "Sc" } },
         { 6,  "PolarityL",            0.0f,     1.0f,     0.0f, {} },
@@ -31,17 +33,17 @@ namespace
         { 9,  "MuteR",                0.0f,     1.0f,     0.0f, {} },
         { 10, "FilterOn",             0.0f,     1.0f,     0.0f, {} },
         { 11, "FilterHPFtype",        0.0f,     4.0f,     1.0f, filterTypes },
-        { 12, "FilterHPF",            5.0f,  3600.0f,    20.0f, {} },
+        { 12, "FilterHPF",            5.0f,  3600.0f,    20.0f, {}, 904.0f, 1.0f },
         { 13, "FilterLPFtype",        0.0f,     4.0f,     1.0f, filterTypes },
-        { 14, "FilterLPF",          600.0f, 24000.0f, 20000.0f, {} },
+        { 14, "FilterLPF",          600.0f, 24000.0f, 20000.0f, {}, 6450.0f, 1.0f },
         { 15, "DynEqOn",              0.0f,     1.0f,     0.0f, {} },
         { 16, "DynEqListen",          0.0f,     1.0f,     0.0f, {} },
         { 17, "DynEqType",            0.0f,     3.0f,     0.0f, { "BPF narrow", "BPF wide", "HPF", "LPF" } },
-        { 18, "DynEqFreq",           20.0f, 12000.0f,  2400.0f, {} },
-        { 19, "DynEqDepth",           0.0f,   100.0f,     0.0f, {} },
+        { 18, "DynEqFreq",           20.0f, 12000.0f,  2400.0f, {}, 3015.0f, 1.0f },
+        { 19, "DynEqDepth",           0.0f,   100.0f,     0.0f, {}, 50.0f, 1.0f },
         { 20, "MonoMakerOn",          0.0f,     1.0f,     0.0f, {} },
-        { 21, "MonoMakerFreq",       20.0f, 20000.0f,    80.0f, {} },
-        { 22, "MonoMakerAmountPct",   0.0f,   100.0f,     0.0f, {} },
+        { 21, "MonoMakerFreq",       20.0f, 20000.0f,    80.0f, {}, 2518.0f, 1.0f },
+        { 22, "MonoMakerAmountPct",   0.0f,   100.0f,     0.0f, {}, 50.0f, 1.0f },
     };
 
     class HostParameterTest : public testing::Test
@@ -74,6 +76,14 @@ TEST_F (HostParameterTest, TableOfIdentityRangesAndDefaults)
 
         if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (ranged))
             EXPECT_EQ (choice->choices, row.choices);
+
+        if (row.step > 0.0f)
+        {
+            // 1/3 and 0.5 skews put the middle of a frequency knob far below the middle of its range
+            const auto middle = ranged->convertFrom0to1 (0.5f);
+            EXPECT_NEAR (middle, row.atHalf, 0.51f);
+            EXPECT_NEAR (ranged->convertFrom0to1 (ranged->convertTo0to1 (middle + 0.3f * row.step)), middle, 1.0e-3f);
+        }
     }
 }
 
@@ -87,14 +97,6 @@ TEST_F (HostParameterTest, TypedPointersFollowTheirMemberOrder)
     for (size_t i = 0; i < std::size (floats); ++i)   EXPECT_EQ (processor.floatParams()[i]->getParameterID(), floats[i]);
     for (size_t i = 0; i < std::size (choices); ++i)  EXPECT_EQ (processor.choiceParams()[i]->getParameterID(), choices[i]);
     for (size_t i = 0; i < std::size (bools); ++i)    EXPECT_EQ (processor.boolParams()[i]->getParameterID(), bools[i]);
-}
-
-TEST_F (HostParameterTest, SingleFloatRangeConstants)
-{
-    EXPECT_EQ (processor.trimL->getNormalisableRange().interval, 0.1f);
-    EXPECT_EQ (processor.monoMakerFreq->getNormalisableRange().skew, 1.0f / 3.0f);
-    EXPECT_EQ (processor.filterHPF->getNormalisableRange().skew, 0.5f);
-    EXPECT_FALSE (processor.filterHPF->getNormalisableRange().symmetricSkew);
 }
 
 TEST (ParameterTextTest, CutsTheNumberBeforeAppendingTheUnit)
@@ -137,6 +139,7 @@ TEST_F (HostParameterTest, HostTextsAndTextInput)
     EXPECT_FLOAT_EQ (fromText (processor.dynEqFreq, "12000 Hz"), 12000.0f);
     EXPECT_FLOAT_EQ (fromText (processor.dynEqFreq, "no number"), 20.0f);
     EXPECT_FLOAT_EQ (fromText (processor.trimL, "-3.5 dB"), -3.5f);
+    EXPECT_FLOAT_EQ (fromText (processor.dynEqFreq, "1e4294967297 Hz"), 12000.0f);   // not 1e1: an exponent past an int's digits
 
     EXPECT_EQ (processor.monitor->getCurrentValueAsText(), "LR");
     EXPECT_EQ (processor.filterHPFtype->getCurrentValueAsText(), "6dB");

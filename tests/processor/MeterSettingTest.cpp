@@ -204,6 +204,7 @@ TEST_F (MeterSettingFixture, NormalisedValuesOfTexts)
         { Index::CalVU,          "-inf",   1.0f },
         { Index::RiseDIN,        "inf",    0.0f },
         { Index::RiseVU,         "nan",    0.0f },
+        { Index::RiseVU,         "1e4294967301", 0.0f },   // an exponent past an int's digits is infinite too
     };
 
     for (const auto& c : cases)

@@ -65,6 +65,7 @@ TEST (PresetDocument, NonFiniteNumbersCountAsAbsent)
         { "inf",    std::nullopt, std::nullopt },
         { "-inf",   std::nullopt, std::nullopt },
         { "1e999",  std::nullopt, std::nullopt },
+        { "1e4294967301", std::nullopt, std::nullopt },   // an exponent past an int's digits
         { "1e39",   1e39,         std::nullopt },   // finite, but not as a float
     };
 
@@ -112,6 +113,7 @@ TEST (PresetDocument, HostileTextIsRefusedBeforeTheParserSeesIt)
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><MorvandelDAXOvelmar InstanceLabel=\"&c;\"/>",
         deep,
         "<MorvandelDAXOvelmar InstanceLabel=\"" + juce::String::repeatedString ("x", PresetDocument::maxDocumentBytes) + "\"/>",
+        "<MorvandelDAXOvelmar Skin=\"2\">text<?pi?>more</MorvandelDAXOvelmar>",   // JUCE's parser never returns
     };
 
     for (const auto& text : cases)

@@ -46,6 +46,13 @@ namespace
         { "bold", boldTypeface, "DAXO Ø ÄÖÜäöüß °±µ" },
         { "instance label", instanceLabelTypeface, "Äéñøß×÷" },
         { "logo", logoTypeface, "Morvandel" },
+        // the names other parts of the window use: the same three faces
+        { "standard", standardTypeface, "DAXO" },
+        { "embedded 1", embeddedTypeface1, "DAXO" },
+        { "label", labelTypeface, "Äéñøß×÷" },
+        { "embedded 2", embeddedTypeface2, "Äéñøß×÷" },
+        { "script", scriptTypeface, "Morvandel" },
+        { "embedded 3", embeddedTypeface3, "Morvandel" },
     };
 }
 
@@ -80,16 +87,6 @@ TEST (Typefaces, EachLoadsOnceAndDrawsTheCharactersTheProductUses)
     }
 
     EXPECT_EQ (distinct.size(), 3u);
-}
-
-TEST (Typefaces, OtherNamesReferToTheSameFaces)
-{
-    EXPECT_EQ (embeddedTypeface1.get(), boldTypeface.get());
-    EXPECT_EQ (standardTypeface.get(), boldTypeface.get());
-    EXPECT_EQ (embeddedTypeface2.get(), instanceLabelTypeface.get());
-    EXPECT_EQ (labelTypeface.get(), instanceLabelTypeface.get());
-    EXPECT_EQ (embeddedTypeface3.get(), logoTypeface.get());
-    EXPECT_EQ (scriptTypeface.get(), logoTypeface.get());
 
     juce::Font font (boldTypeface);
     EXPECT_EQ (font.getTypefacePtr().get(), boldTypeface.get());

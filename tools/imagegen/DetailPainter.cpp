@@ -61,7 +61,7 @@ juce::Image DetailPainter::paintNoiseTile()
         for (int x = 0; x < 50; ++x)
         {
             auto grey = toByte (190.0f + random.nextFloat() * 65.0f);
-            auto alpha = toByte (6.0f + random.nextFloat() * 30.0f);
+            auto alpha = toByte (61.0f + random.nextFloat() * 51.0f);   // 0.24 to 0.44
             data.setPixelColour (x, y, juce::Colour (grey, grey, grey, alpha));
         }
 

@@ -11,30 +11,32 @@
 */
 namespace FuzzSupport
 {
-    inline Processor& processor()
-    {
-        static char home[] = "/tmp/daxo-fuzz-XXXXXX";
-        static const bool homeReady = []
-        {
-            if (::mkdtemp (home) == nullptr || ::setenv ("HOME", home, 1) != 0)
-                return false;
-
-            std::atexit ([] { juce::File (home).deleteRecursively(); });
-            return true;
-        }();
-        static juce::ScopedJuceInitialiser_GUI juce;
-        static Processor* instance = homeReady ? new Processor() : nullptr;
-
-        if (instance == nullptr)
-            std::abort();
-
-        return *instance;
-    }
-
     inline void require (bool condition)
     {
         if (! condition)
             std::abort();
+    }
+
+    /** A fresh folder that $HOME points to for the whole process; removed at exit. */
+    inline const juce::File& privateHome()
+    {
+        static char home[] = "/tmp/daxo-fuzz-XXXXXX";
+        static const juce::File folder = []
+        {
+            require (::mkdtemp (home) != nullptr && ::setenv ("HOME", home, 1) == 0);
+            std::atexit ([] { juce::File (home).deleteRecursively(); });
+            return juce::File (home);
+        }();
+
+        return folder;
+    }
+
+    inline Processor& processor()
+    {
+        privateHome();
+        static juce::ScopedJuceInitialiser_GUI juce;
+        static Processor* instance = new Processor();
+        return *instance;
     }
 
     /** Whatever came in, everything the window and the audio path index or compute with stays valid. */
