@@ -147,6 +147,8 @@ GlobalSettingsComponent::GlobalSettingsComponent (Processor* p)
     hyperlinkButton->setTooltip (juce::translate (linkUrl));
     hyperlinkButton->setButtonText (juce::translate (linkText));
     hyperlinkButton->setColour (juce::HyperlinkButton::textColourId, juce::Colour (light));
+    // JUCE sizes link text from the button's height, which cuts the address short at this width.
+    hyperlinkButton->setFont (juce::Font (18.0f, juce::Font::underlined), false, juce::Justification::centred);
     addAndMakeVisible (*hyperlinkButton);
 
     comboboxNeedleRefreshRate = makeChoiceBox ("comboboxNeedleRefreshRate", { "lightning", "fast", "normal", "slow" },
