@@ -80,7 +80,30 @@ PresetBrowserComponent::~PresetBrowserComponent()
     fileChooser.reset();
     nameBackdrop.reset();
     presetMenu.setLookAndFeel (nullptr);
+    closeOpenMenu();
     caption.reset();
+}
+
+void PresetBrowserComponent::closeOpenMenu()
+{
+    // The window goes while its menu is open: the menu must not keep drawing with a
+    // look-and-feel that goes with it, nor stay behind.
+    auto& desktop = juce::Desktop::getInstance();
+    bool found = false;
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+    {
+        auto* window = desktop.getComponent (i);
+
+        if (window != nullptr && &window->getLookAndFeel() == &presetLookAndFeel)
+        {
+            window->setLookAndFeel (nullptr);
+            found = true;
+        }
+    }
+
+    if (found)
+        juce::PopupMenu::dismissAllActiveMenus();
 }
 
 //==============================================================================

@@ -99,6 +99,7 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
     void showPresetMenu();
+    void closeOpenMenu();
     void stepTo (int target);
     void syncName();
     void savePresetTo (const juce::File& file);

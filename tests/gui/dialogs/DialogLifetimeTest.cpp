@@ -161,8 +161,7 @@ TEST_F (PresetBrowserTest, BrowserDeletedWithItsMenuOrChooserOpenHearsNothing)
     click (*browser->nameButton);
     pump();
     EXPECT_GT (desktopWindows(), before);
-    browser.reset();
-    juce::PopupMenu::dismissAllActiveMenus();
+    browser.reset();   // closes its menu too
     pump();
     EXPECT_EQ (desktopWindows(), before);
 
