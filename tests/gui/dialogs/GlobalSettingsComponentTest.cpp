@@ -142,7 +142,9 @@ TEST_F (GlobalSettingsPageTest, FileShowsInTheControlsAndSaveWritesThemBack)
             }
 
             if (c.mode != 0)
+            {
                 ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), c.mode), 0);
+            }
         }
 
         auto page = openPage();
@@ -173,7 +175,9 @@ TEST_F (GlobalSettingsPageTest, FileShowsInTheControlsAndSaveWritesThemBack)
         EXPECT_EQ (modeOf (file) & 0222, 0200u);
 
         if (c.text == nullptr)
+        {
             EXPECT_EQ (written, defaultSettingsText);
+        }
 
         // What was written opens again as it was saved.
         EXPECT_EQ (shownBy (*openPage()).knobMode, shown.knobMode);

@@ -30,7 +30,9 @@ TEST_F (PresetBrowserTest, ArrowsStepThroughTheListWithoutWrapping)
         EXPECT_EQ (processor.lastPresetNumber, c.newK);
 
         if (c.loaded >= 0)
+        {
             EXPECT_EQ (browser->nameButton->getButtonText(), processor.presetName);
+        }
     }
 }
 
@@ -82,7 +84,9 @@ TEST_F (PresetBrowserTest, LaysOutTheDualSingleAndMetersOnlyStrips)
         EXPECT_FLOAT_EQ (browser->presetLookAndFeel.menuFontHeight, c.menuFont);
 
         if (c.frameShown)
+        {
             EXPECT_TRUE (same (*browser->nameBackdrop, c.frame)) << browser->nameBackdrop->getBounds().toString();
+        }
 
         if (c.sideShown)
         {

@@ -219,7 +219,9 @@ TEST_F (PresetBrowserTest, SaveToFileNamesAsChosenAndNeverReplacesAFileUnasked)
         EXPECT_EQ (browser->nameButton->getButtonText(), c.presetName);
 
         if (c.existing != nullptr && c.written == nullptr)
+        {
             EXPECT_EQ (folder.getChildFile (c.existing).loadFileAsString(), "old");
+        }
 
         if (c.written == nullptr)
         {
