@@ -133,7 +133,7 @@ void AtomicFileWriter::grantOwnerWrite (const juce::File& file)
 
     struct stat info {};
 
-    if (::fstat (fd, &info) == 0 && S_ISREG (info.st_mode) && (info.st_mode & S_IWUSR) == 0)
+    if (::fstat (fd, &info) == 0 && (S_ISREG (info.st_mode) || S_ISDIR (info.st_mode)) && (info.st_mode & S_IWUSR) == 0)
         ::fchmod (fd, (mode_t) ((info.st_mode & 07777) | S_IWUSR));
 
     ::close (fd);

@@ -25,8 +25,8 @@ public:
     static bool createFolder (const juce::File& folder);
 
     /**
-        Adds write permission for the owner, and for nobody else, to a regular file that
-        lacks it. Symbolic links and other kinds of entry are left alone.
+        Adds write permission for the owner, and for nobody else, to a regular file or a
+        folder that lacks it. Symbolic links and other kinds of entry are left alone.
     */
     static void grantOwnerWrite (const juce::File& file);
 

@@ -192,7 +192,8 @@ public:
     juce::String createPresetDocumentText();
     /** Writes the current state as a preset document; a failed write leaves the old file intact. */
     bool writePresetFile (const juce::File& file);
-    /** Saves the current state as the default file under the name "DEFAULT" and takes it as the new default state. */
+    /** Saves the current state as the default file under the name "DEFAULT" and takes it as the new default state;
+        when the file cannot be written, nothing changes and the result is false. */
     bool saveAsDefault();
     /** Saves the current state as "UserPresets/<name>.xml" under that preset name and rebuilds the list. */
     bool saveUserPreset (const juce::String& name);

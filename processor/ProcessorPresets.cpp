@@ -151,11 +151,19 @@ bool Processor::writePresetFile (const juce::File& file)
 
 bool Processor::saveAsDefault()
 {
+    const auto previousName = presetName;
     presetName = "DEFAULT";
-    const auto written = writePresetFile (getDefaultFile());
+
+    // A default that was not written must not become the default either.
+    if (! writePresetFile (getDefaultFile()))
+    {
+        presetName = previousName;
+        return false;
+    }
+
     mergeDefaultFile();
     applyInstanceAttributes (defaultStateXml);
-    return written;
+    return true;
 }
 
 bool Processor::saveUserPreset (const juce::String& name)

@@ -124,3 +124,17 @@ TEST_F (AtomicFileWriterTest, FailedWriteLeavesTheOldFileWholeAndNoLeftovers)
     EXPECT_EQ (f.loadFileAsString(), "the old preset");
     EXPECT_EQ (entriesInFolder(), entries);
 }
+
+TEST_F (AtomicFileWriterTest, GrantsOwnerWriteToReadOnlyFilesAndFolders)
+{
+    const auto f = existing ("p.xml", "old", 0444);
+    const auto sub = folder.getChildFile ("sub");
+    ASSERT_TRUE (sub.createDirectory());
+    ASSERT_EQ (::chmod (sub.getFullPathName().toRawUTF8(), 0555), 0);
+
+    AtomicFileWriter::grantOwnerWrite (f);
+    AtomicFileWriter::grantOwnerWrite (sub);
+
+    EXPECT_EQ (modeOf (f), 0644u);
+    EXPECT_EQ (modeOf (sub), 0755u);
+}

@@ -270,6 +270,25 @@ TEST (ProcessorPresets, SaveAsDefaultBecomesTheNextInstancesDefault)
     EXPECT_FLOAT_EQ (next.trimR->get(), -6.0f);
 }
 
+TEST (ProcessorPresets, SaveAsDefaultThatCannotWriteChangesNothing)
+{
+    TempHome home;
+    Processor processor;
+    Processor::getDefaultFile().createDirectory();   // nothing can be written there
+    processor.presetName = "Mine";
+    processor.skin = 6;
+    processor.instanceLabel = "Bass DI";
+    processor.defaultStateXml.setAttribute ("Skin", 2);
+    processor.defaultStateXml.setAttribute ("InstanceLabel", "old");
+    const auto defaults = processor.defaultStateXml.toString();
+
+    EXPECT_FALSE (processor.saveAsDefault());
+    EXPECT_EQ (processor.presetName, "Mine");
+    EXPECT_EQ (processor.skin.get(), 6);                 // the old default was not applied again
+    EXPECT_EQ (processor.instanceLabel, "Bass DI");
+    EXPECT_EQ (processor.defaultStateXml.toString(), defaults);
+}
+
 TEST (ProcessorPresets, UserPresetNamesMustStayInsideThePresetFolder)
 {
     TempHome home;
