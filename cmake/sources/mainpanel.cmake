@@ -30,3 +30,12 @@ add_custom_target(panel-gallery
 if(TARGET gallery)
     add_dependencies(gallery panel-gallery)
 endif()
+
+if(TARGET DAXOvelmarTests)
+    target_sources(DAXOvelmarTests PRIVATE
+        tests/gui/editor/PanelLayoutTest.cpp
+        tests/gui/editor/MonitorSectionComponentTest.cpp
+        tests/gui/editor/PanelSectionTest.cpp
+        tests/gui/editor/GRmeterComponentTest.cpp
+        tests/gui/editor/MetersOnlyControlsComponentTest.cpp)
+endif()

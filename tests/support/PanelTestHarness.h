@@ -74,9 +74,11 @@ public:
         return *metersOnlyControls;
     }
 
-    /** Applies a skin in the main component's order. */
+    /** Makes a skin the processor's and applies it in the main component's order. */
     void setSkin (int skin)
     {
+        processor.skin = skin;
+
         if (background != nullptr)
             background->repaint();
 
@@ -180,6 +182,12 @@ struct PanelTestHarness
     static void hostSets (juce::RangedAudioParameter& parameter, float plainValue)
     {
         parameter.setValue (parameter.convertTo0to1 (plainValue));
+    }
+
+    /** Sets a parameter's normalised value as host automation does: nobody is told. */
+    static void hostSetsNormalised (juce::AudioProcessorParameter& parameter, float normalised)
+    {
+        parameter.setValue (normalised);
     }
 
     /** Clicks a button through JUCE, as a mouse click does (radio groups switch off the lit button first). */
