@@ -37,5 +37,7 @@ if(TARGET DAXOvelmarTests)
         tests/gui/editor/MonitorSectionComponentTest.cpp
         tests/gui/editor/PanelSectionTest.cpp
         tests/gui/editor/GRmeterComponentTest.cpp
-        tests/gui/editor/MetersOnlyControlsComponentTest.cpp)
+        tests/gui/editor/MetersOnlyControlsComponentTest.cpp
+        tests/gui/editor/SkinSwitchTest.cpp
+        tests/gui/editor/BackgroundTest.cpp)
 endif()

@@ -76,27 +76,6 @@ namespace
         glyphs.createPath (outline);
         return outline.getBounds();
     }
-
-    /** The maker's name and the product name, beside it or below its end. Names that would touch
-        are moved apart: the product name right of the maker's, or the maker's name up. */
-    void drawNames (juce::Graphics& g, float s, NameBox makerBox, NameBox productBox, bool sideBySide)
-    {
-        auto maker = layOutName ("Morvandel", scriptTypeface, s, makerBox);
-        const auto makerInk = inkBounds (maker);
-        const auto gap = 0.2f * productBox.fontHeight * s;
-
-        if (sideBySide)
-            productBox.x = juce::jmax (productBox.x, (makerInk.getRight() + gap) / s);
-
-        const auto product = layOutName ("DAXO", standardTypeface, s, productBox);
-        const auto overlap = makerInk.getBottom() + gap - inkBounds (product).getY();
-
-        if (! sideBySide && overlap > 0.0f)
-            maker.moveRangeOfGlyphs (0, -1, 0.0f, -overlap);
-
-        maker.draw (g);
-        product.draw (g);
-    }
 }
 
 Background::Background (Processor* p, float* s)
@@ -106,6 +85,32 @@ Background::Background (Processor* p, float* s)
 }
 
 Background::~Background() = default;
+
+Background::Names Background::layOutNames (float s, bool dual, bool metersOnly)
+{
+    // Boxes in design pixels (x, y, width, height, font height); beside each other in the dual
+    // and meters-only views, the product name under the end of the maker's in the single view.
+    const NameBox makerBox = metersOnly ? NameBox { 10, 5, 100, 22, 22 } : NameBox { 10, 9, 200, 50, 42 };
+    auto productBox = metersOnly ? NameBox { 100, 7, 50, 18, 18 }
+                                 : (dual ? NameBox { 180, 9, 80, 50, 28 } : NameBox { 112, 44, 80, 20, 22 });
+    const auto sideBySide = metersOnly || dual;
+
+    Names names { layOutName ("Morvandel", scriptTypeface, s, makerBox), {} };
+    const auto makerInk = inkBounds (names.maker);
+    const auto gap = 0.2f * productBox.fontHeight * s;
+
+    // Names that would touch move apart: the product name right, or the maker's name up.
+    if (sideBySide)
+        productBox.x = juce::jmax (productBox.x, (makerInk.getRight() + gap) / s);
+
+    names.product = layOutName ("DAXO", standardTypeface, s, productBox);
+    const auto overlap = makerInk.getBottom() + gap - inkBounds (names.product).getY();
+
+    if (! sideBySide && overlap > 0.0f)
+        names.maker.moveRangeOfGlyphs (0, -1, 0.0f, -overlap);
+
+    return names;
+}
 
 void Background::paint (juce::Graphics& g)
 {
@@ -253,20 +258,12 @@ void Background::paint (juce::Graphics& g)
                 g.fillEllipse (dot.x * s, dot.y * s, 8.0f * s, 8.0f * s);
     }
 
-    g.setColour (ink);
-
-    if (! metersOnly)
+    // The pictures carry their own names; in the meters-only view they lie outside the window.
+    if ((! metersOnly && ! face.isValid()) || (metersOnly && ! hideAll))
     {
-        if (! face.isValid())
-        {
-            if (dual)
-                drawNames (g, s, { 10, 9, 200, 50, 42 }, { 180, 9, 80, 50, 28 }, true);
-            else
-                drawNames (g, s, { 10, 9, 200, 50, 42 }, { 112, 44, 80, 20, 22 }, false);
-        }
-    }
-    else if (! hideAll)
-    {
-        drawNames (g, s, { 10, 5, 100, 22, 22 }, { 100, 7, 50, 18, 18 }, true);
+        const auto names = layOutNames (s, dual, metersOnly);
+        g.setColour (ink);
+        names.maker.draw (g);
+        names.product.draw (g);
     }
 }

@@ -24,6 +24,16 @@ public:
     /** Draws the face. */
     void paint (juce::Graphics& g) override;
 
+    /** The maker's and the product name, laid out in component pixels. */
+    struct Names
+    {
+        juce::GlyphArrangement maker, product;
+    };
+
+    /** The names as paint draws them for a scale and view. A name too wide for its box is drawn
+        smaller rather than cut, and names that would touch are moved apart. */
+    static Names layOutNames (float scale, bool dual, bool metersOnly);
+
     /** The processor; not owned. */
     Processor* const processor;
 
