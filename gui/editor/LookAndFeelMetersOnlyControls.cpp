@@ -1,11 +1,5 @@
 #include "gui/editor/LookAndFeelMetersOnlyControls.h"
 
-LookAndFeelMetersOnlyControls::SliderLabelComp3::SliderLabelComp3() = default;
-
-LookAndFeelMetersOnlyControls::SliderLabelComp3::~SliderLabelComp3() = default;
-
-void LookAndFeelMetersOnlyControls::SliderLabelComp3::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) {}
-
 LookAndFeelMetersOnlyControls::LookAndFeelMetersOnlyControls()
 {
     labelCornerFactor = 0.2f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/look/LookAndFeelMorvandel.h"
+#include "gui/look/SliderLabelComp1.h"
 
 /**
     The look-and-feel of the meters-only strip: the house look with combo-box text over the
@@ -9,18 +10,12 @@
 class LookAndFeelMetersOnlyControls : public LookAndFeelMorvandel
 {
 public:
-    /** The slider value box of the strip: a label that ignores the mouse wheel. */
-    class SliderLabelComp3 : public juce::Label
+    /** The slider value box of the strip: a label on which the wheel does nothing. */
+    class SliderLabelComp3 : public SliderLabelComp1
     {
     public:
         /** Creates an empty label. */
-        SliderLabelComp3();
-
-        /** Destructor. */
-        ~SliderLabelComp3() override;
-
-        /** Does nothing: the wheel over the value box neither moves the slider nor the parent. */
-        void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+        SliderLabelComp3() = default;
 
     private:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SliderLabelComp3)
