@@ -190,11 +190,24 @@ struct PanelTestHarness
         parameter.setValue (normalised);
     }
 
-    /** Clicks a button through JUCE, as a mouse click does (radio groups switch off the lit button first). */
+    /** Clicks a button through JUCE, as a mouse click does (radio groups switch off the lit button
+        first). Messages are delivered only until the click has been handled, so the components'
+        own timers have no time to run in between. */
     static void click (juce::Button& button)
     {
+        struct Arrival : juce::Button::Listener
+        {
+            void buttonClicked (juce::Button*) override   { arrived = true; }
+            bool arrived = false;
+        } arrival;
+
+        button.addListener (&arrival);
         button.triggerClick();
-        ProcessorHarness::pumpMessages();
+
+        for (int i = 0; i < 1000 && ! arrival.arrived; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+
+        button.removeListener (&arrival);
     }
 
     /** The colour of a snapshot pixel with the alpha dropped. */

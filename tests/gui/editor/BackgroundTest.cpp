@@ -57,13 +57,9 @@ TEST_F (BackgroundTest, PictureSkinsShowTheirFaceVectorSkinsLeaveTheMeterWindows
                 const auto band = at (image, 15, 300);
                 const auto bezel = at (image, 40, 250);
 
-                if (skin == 4)
-                    EXPECT_NE (band, skinColour (juce::ProgressBar::backgroundColourId));   // textured
-                else
-                    EXPECT_EQ (band, skinColour (juce::ProgressBar::backgroundColourId));
-
-                if (skin != 4)
-                    EXPECT_EQ (bezel, skinColour (juce::ProgressBar::foregroundColourId));
+                // Skin 4 lays its texture over the bands.
+                EXPECT_EQ (band == skinColour (juce::ProgressBar::backgroundColourId), skin != 4);
+                EXPECT_EQ (bezel, skinColour (juce::ProgressBar::foregroundColourId));
             }
         }
     }
@@ -157,9 +153,13 @@ TEST (BackgroundNamesTest, WholeNamesThatNeverTouchAtEverySize)
             EXPECT_GE (maker.getY(), 0.0f);
 
             if (view.dual || view.metersOnly)
+            {
                 EXPECT_GT (product.getX(), maker.getRight());
+            }
             else
+            {
                 EXPECT_GT (product.getY(), maker.getBottom());
+            }
         }
     }
 }

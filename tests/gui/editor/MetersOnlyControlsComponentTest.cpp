@@ -49,7 +49,9 @@ TEST_F (MetersOnlyStripTest, SliderForNeedleMetersWeightingForRms)
         EXPECT_EQ (strip.comboWeighting->isVisible(), c.levelIndex < 0);
 
         if (c.levelIndex >= 0)
+        {
             EXPECT_NEAR (strip.sliderCalibration->getValue(), levels[c.levelIndex], 1.0e-6);
+        }
     }
 
     // Showing a level never changed one.

@@ -110,8 +110,7 @@ TEST_F (MonitorSectionTest, ClickCasesSendTheRightModes)
             EXPECT_TRUE (lit (step.litAfterTick)) << "step " << i;
 
             for (int m = 0; m < MonitorSectionComponent::numModes; ++m)
-                if (m != step.litAfterTick)
-                    EXPECT_FALSE (lit (m)) << "step " << i << ", mode " << m;
+                EXPECT_EQ (lit (m), m == step.litAfterTick) << "step " << i << ", mode " << m;
         }
     }
 }
