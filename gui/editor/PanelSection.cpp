@@ -11,6 +11,7 @@ namespace
     constexpr int ledPictureKind = 1;   // the round 40 x 40 pictures
     constexpr int texturedSkin = 4;
     constexpr int skinWithoutDots = 6;
+    constexpr int monoOnButtonShift = 10;   // design pixels, for a section whose LED button moves on a mono signal
 
     struct ViewLayout
     {
@@ -34,8 +35,6 @@ namespace
     {
         return viewLayouts[(int) view];
     }
-
-    constexpr int monoOnButtonShift = 10;
 }
 
 PanelSection::PanelSection (Processor* p, const float* s, juce::AudioParameterBool* onOff, const Description& d)
