@@ -217,7 +217,7 @@ public:
     RelaxedAtomic<bool> resetReadoutsRequest { false }; ///< window asks to reset the readouts
 
     RelaxedAtomic<bool> monoInput { false };      ///< the input has one channel
-    RelaxedAtomic<double> dynEqGain { 0.0 };      ///< dynamic-EQ band gain, linear
+    RelaxedAtomic<double> dynEqGain { 1.0 };      ///< dynamic-EQ band gain, linear; no cut before the first block
     float sampleRate = 0.0f;                      ///< the sample rate in single precision
 
     //==============================================================================

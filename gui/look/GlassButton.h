@@ -52,9 +52,6 @@ public:
     /** 0 caption, 1 power symbol, 2 spanner, 4 contrast symbol. */
     int icon = 0;
 
-    /** How the owner uses the button's texts; kept for the owner, not read when painting. */
-    int labelMode = 0;
-
     /** Skin whose pictures onImage and offImage hold. */
     int skin = 0;
 

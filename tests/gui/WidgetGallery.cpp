@@ -4,6 +4,7 @@
 
 #include "tests/support/GalleryMain.h"
 #include "tests/support/SkinLookAndFeels.h"
+#include "gui/editor/SkinStyle.h"
 #include "gui/look/ArrowButton_Morvandel.h"
 #include "gui/look/GlassButton.h"
 #include "gui/look/Label_Instance.h"
@@ -24,11 +25,6 @@
 namespace
 {
     constexpr int cellW = 190, cellH = 200, headerW = 90, titleH = 24, numRows = 16;
-
-    // Knob looks per skin, as the window's skin switching sets them.
-    constexpr int knobStyles[8]    = { 0, 0, 0, 0, 3, 0, 1, 0 };
-    constexpr int pointerStyles[8] = { 0, 0, 0, 0, 0, 1, 0, 1 };
-    constexpr bool pointerBars[8]  = { false, false, false, false, false, false, true, true };
 
     /** Values the bound widgets show. */
     struct Bindings
@@ -104,11 +100,7 @@ namespace
         { "composed knob",     [] (Bindings& b, int s)
             {
                 auto k = std::make_unique<SuperKnobComposed_Param> (&b.trim, &b.trimDefault);
-                k->slider->vectorStyle = knobStyles[s];
-                k->slider->pointerStyle = pointerStyles[s];
-                k->slider->showGripBar = pointerBars[s];
-                k->dome->setVisible (s == 4);
-                k->setImages (getKnobFilmstripImage (s), getKnobCapImage (s), getKnobLayerFilmstripImage (s));
+                SkinStyle::applyToKnob (*k, s);   // as the window's skin switching does
                 k->captionLabel->setText ("TRIM LEFT", juce::dontSendNotification);
                 k->timerCallback();
                 return std::unique_ptr<juce::Component> (std::move (k));

@@ -142,7 +142,6 @@ TEST (GlassButtonRenderTest, ConstructionDefaults)
     EXPECT_EQ (b.style, 0);
     EXPECT_EQ (b.kind, 0);
     EXPECT_EQ (b.icon, 0);
-    EXPECT_EQ (b.labelMode, 0);
     EXPECT_FLOAT_EQ (b.fontScale, 0.2f);
     EXPECT_TRUE (b.getClickingTogglesState());
     EXPECT_FALSE (b.getWantsKeyboardFocus());

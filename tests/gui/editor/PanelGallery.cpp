@@ -1,0 +1,115 @@
+// Renders the main panel's components in every skin into one PNG for review:
+//     DAXOvelmarPanelGallery <output.png>
+// (the `gallery` build target writes build/gallery/panel.png). Each row is one skin at GUI
+// scale 0.54: the dual face with panel and monitor section, the single face with panel, and
+// the meters-only face with its strip, placed as the main component places them.
+
+#include "tests/support/GalleryMain.h"
+#include "tests/support/PanelTestHarness.h"
+
+#include <cmath>
+
+namespace
+{
+    constexpr int numSkins = 8, margin = 12, headerW = 70;
+    const char* const skinNames[numSkins] = { "creme", "blue", "woody", "neon", "brown", "beige", "green", "sky" };
+
+    enum class View { dual, single, metersOnly };
+
+    void setSwitch (Processor& p, int index, bool on)   { p.meterParams[index]->value = on ? 1.0f : 0.0f; }
+
+    /** The gallery's state: filters and dynamic EQ on, mono maker off, a 4.5 dB cut, monitor "L" in place. */
+    void prepare (PanelTestHarness& h, View view, int skin)
+    {
+        auto& p = h.processor;
+        using namespace MeterSettingIndex;
+
+        p.skin = skin;
+        setSwitch (p, ShowDualMeters, view == View::dual);
+        setSwitch (p, ShowMetersOnly, view == View::metersOnly);
+        setSwitch (p, ShowPanel, true);
+        setSwitch (p, ShowChannelTools, true);
+        setSwitch (p, ShowInstanceLabel, false);
+
+        PanelTestHarness::hostSets (*p.filterOn, 1.0f);
+        PanelTestHarness::hostSets (*p.dynEqOn, 1.0f);
+        PanelTestHarness::hostSets (*p.monoMakerOn, 0.0f);
+        PanelTestHarness::hostSets (*p.monitor, 2.0f);
+        p.inPlaceButtonState = true;
+        p.dynEqGain = std::pow (10.0, -4.5 / 20.0);
+    }
+
+    juce::Image renderCell (View view, int skin)
+    {
+        PanelTestHarness h;
+        prepare (h, view, skin);
+
+        auto& w = h.window;
+        w.addBackground();
+
+        if (view == View::metersOnly)
+        {
+            w.addStrip();
+        }
+        else
+        {
+            w.addPanel();
+
+            if (view == View::dual)
+                w.addMonitorSection();
+        }
+
+        w.setSkin (skin);
+        w.layOut();
+        w.pollAll();
+        w.pollAll();
+
+        return w.snapshot();
+    }
+}
+
+int main (int argc, char** argv)
+{
+    return writeGalleryPng (argc, argv, []
+    {
+        juce::Image cells[numSkins][3];
+        int columnWidths[3] = {}, rowHeight = 0;
+
+        for (int skin = 0; skin < numSkins; ++skin)
+            for (int v = 0; v < 3; ++v)
+            {
+                cells[skin][v] = renderCell ((View) v, skin);
+                columnWidths[v] = juce::jmax (columnWidths[v], cells[skin][v].getWidth());
+                rowHeight = juce::jmax (rowHeight, cells[skin][v].getHeight());
+            }
+
+        const auto width = headerW + columnWidths[0] + columnWidths[1] + columnWidths[2] + 4 * margin;
+        const auto height = numSkins * (rowHeight + margin) + margin;
+
+        juce::Image sheet (juce::Image::RGB, width, height, true);
+        juce::Graphics g (sheet);
+        g.fillAll (juce::Colour (0xff303030));
+
+        for (int skin = 0; skin < numSkins; ++skin)
+        {
+            const auto y = margin + skin * (rowHeight + margin);
+            g.setColour (juce::Colours::white);
+            g.setFont (16.0f);
+            g.drawText (juce::String (skin) + " " + skinNames[skin], 4, y, headerW - 8, 24, juce::Justification::centredLeft);
+
+            auto x = headerW + margin;
+
+            for (int v = 0; v < 3; ++v)
+            {
+                const auto& cell = cells[skin][v];
+                // The meter windows are left for the meters: show them as the editor's dark ground.
+                g.setColour (juce::Colour (0xff101010));
+                g.fillRect (x, y, cell.getWidth(), cell.getHeight());
+                g.drawImageAt (cell, x, y);
+                x += columnWidths[v] + margin;
+            }
+        }
+
+        return sheet;
+    });
+}
