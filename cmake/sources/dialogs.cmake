@@ -1,0 +1,3 @@
+# Settings dialogs.
+target_sources(DAXOvelmar PRIVATE
+    gui/dialogs/MeterSettingsComponent.cpp)
