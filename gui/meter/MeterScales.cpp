@@ -110,8 +110,10 @@ void MeterScales::drawRmsPart (juce::Graphics& g, bool ink)
         if (! RmsScale::slotIsPrinted (slot, offsetIndex) || drawnByInk != ink || (ink && slot.redPartOnly))
             continue;
 
-        g.drawText (RmsScale::numberText (value), box (slot.x, slot.y, RmsScale::labelWidth, RmsScale::labelHeight),
-                    juce::Justification::centred, true);
+        // The left-most box starts left of the layer; kept inside, its minus sign is not cut off ("-40", not "40").
+        auto labelBox = box (slot.x, slot.y, RmsScale::labelWidth, RmsScale::labelHeight);
+        labelBox.setX (juce::jmax (0.0f, labelBox.getX()));
+        g.drawText (RmsScale::numberText (value), labelBox, juce::Justification::centred, true);
     }
 
     if (! ink)
