@@ -38,3 +38,15 @@ add_custom_target(meter-gallery
 if(TARGET gallery)
     add_dependencies(gallery meter-gallery)
 endif()
+
+if(TARGET DAXOvelmarTests)
+    target_sources(DAXOvelmarTests PRIVATE
+        tests/gui/meter/MeterGeometryTest.cpp
+        tests/gui/meter/MeterScalesTest.cpp
+        tests/gui/meter/MeterUnitTest.cpp
+        tests/gui/meter/ReadoutAndLedTest.cpp
+        tests/gui/meter/TopBarTest.cpp
+        tests/gui/meter/CalibrationBarTest.cpp
+        tests/gui/meter/NeedleTest.cpp
+        tests/gui/meter/MeterRepaintTest.cpp)
+endif()

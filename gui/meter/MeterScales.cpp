@@ -104,16 +104,13 @@ void MeterScales::drawRmsPart (juce::Graphics& g, bool ink)
 
     for (const auto& slot : RmsScale::labelSlots)
     {
-        const auto value = scaleTop - slot.belowTop;
-        const auto drawnByInk = redThreshold > value;
-
-        if (! RmsScale::slotIsPrinted (slot, offsetIndex) || drawnByInk != ink || (ink && slot.redPartOnly))
+        if (! RmsScale::slotIsDrawnBy (slot, ink, offsetIndex, redThreshold, scaleTop))
             continue;
 
         // The left-most box starts left of the layer; kept inside, its minus sign is not cut off ("-40", not "40").
         auto labelBox = box (slot.x, slot.y, RmsScale::labelWidth, RmsScale::labelHeight);
         labelBox.setX (juce::jmax (0.0f, labelBox.getX()));
-        g.drawText (RmsScale::numberText (value), labelBox, juce::Justification::centred, true);
+        g.drawText (RmsScale::numberText (scaleTop - slot.belowTop), labelBox, juce::Justification::centred, true);
     }
 
     if (! ink)

@@ -72,9 +72,14 @@ juce::Line<float> RmsScale::tickLine (int m, float s) noexcept
              400.0f * s + 0.943f * R * c,   531.0f * s + 0.943f * R * sn };
 }
 
-bool RmsScale::slotIsPrinted (const LabelSlot& slot, int offsetIndex) noexcept
+bool RmsScale::slotIsDrawnBy (const LabelSlot& slot, bool inkPart, int offsetIndex, int redThreshold, int scaleTop) noexcept
 {
-    return ! slot.k14Only || offsetIndex == k14Index;
+    if (slot.k14Only && offsetIndex != k14Index)
+        return false;
+
+    // Numbers below the threshold are ink, the rest red.
+    const auto inkNumber = redThreshold > scaleTop - slot.belowTop;
+    return inkPart ? (inkNumber && ! slot.redPartOnly) : ! inkNumber;
 }
 
 juce::String RmsScale::numberText (int value)

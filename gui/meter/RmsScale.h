@@ -66,8 +66,8 @@ struct RmsScale
     /** The numbers of the scale in drawing order. */
     static const LabelSlot labelSlots[11];
 
-    /** True when a slot is printed on the scale of an offset index. */
-    static bool slotIsPrinted (const LabelSlot& slot, int offsetIndex) noexcept;
+    /** True when a slot's number is drawn by the ink part (inkPart) or the red part of a scale. */
+    static bool slotIsDrawnBy (const LabelSlot& slot, bool inkPart, int offsetIndex, int redThreshold, int scaleTop) noexcept;
 
     /** The printed form of a scale number: "-4", "0", "+4". */
     static juce::String numberText (int value);

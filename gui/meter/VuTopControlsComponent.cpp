@@ -70,8 +70,9 @@ VuTopControlsComponent::~VuTopControlsComponent()
 {
     stopTimer();
 
-    // The dialog edits this processor's settings: it must not outlive the window.
-    delete settingsDialog.getComponent();
+    // A dialog edits this processor's settings: none may outlive the window.
+    for (auto& dialog : settingsDialogs)
+        delete dialog.getComponent();
 
     settingsButton.reset();
     contrastButton.reset();
@@ -139,7 +140,8 @@ void VuTopControlsComponent::buttonClicked (juce::Button* clicked)
 
     if (clicked == settingsButton.get())
     {
-        settingsDialog = MeterSettingsComponent::launch (processor);
+        settingsDialogs.removeIf ([] (const auto& dialog) { return dialog == nullptr; });
+        settingsDialogs.add (MeterSettingsComponent::launch (processor));
     }
     else if (clicked == contrastButton.get())
     {

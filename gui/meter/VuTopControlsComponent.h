@@ -61,8 +61,8 @@ public:
     bool contrastOn = false;                                ///< "VUcontrast" as last seen
     float rmsRedThreshold = 0.0f;                           ///< "RmsRedThreshold" as last seen
 
-    /** The "Meter Settings" dialog this bar opened last, while it is open. */
-    juce::Component::SafePointer<juce::DialogWindow> settingsDialog;
+    /** The "Meter Settings" dialogs this bar opened; an entry turns null when its dialog closes. */
+    juce::Array<juce::Component::SafePointer<juce::DialogWindow>> settingsDialogs;
 
 private:
     bool isOn (int settingIndex) const;
