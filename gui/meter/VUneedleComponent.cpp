@@ -97,7 +97,7 @@ namespace
 VUneedleComponent::VUneedleComponent()
     : juce::Component ("VU Needle Component")
 {
-    setBufferedToImage (true);
+    // Not buffered: a needle changes with every repaint, and drawing it costs less than a cache the size of its box.
 }
 
 VUneedleComponent::~VUneedleComponent() = default;

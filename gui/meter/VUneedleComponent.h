@@ -14,7 +14,7 @@
 class VUneedleComponent : public juce::Component
 {
 public:
-    /** Creates the needle "VU Needle Component" with an empty outline, buffered to an image. */
+    /** Creates the needle "VU Needle Component" with an empty outline. */
     VUneedleComponent();
 
     /** Destructor. */

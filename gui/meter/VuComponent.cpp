@@ -89,6 +89,11 @@ void VuComponent::setSkin (int skin)
     const auto colours = MeterColourSet::forSkin (skin, contrast);
     lookAndFeelVU.setSkinColours (colours);
 
+    // An opaque face covers the whole unit: nothing behind it needs painting, and its caches need no clearing.
+    const auto opaque = colours.face.isOpaque() && colours.faceOuter.isOpaque();
+    background->setOpaque (opaque);
+    setOpaque (opaque);
+
     for (auto* button : { settingsButton.get(), contrastButton.get() })
         if (button != nullptr)
             button->setColour (juce::TextButton::buttonOnColourId, colours.ink);
@@ -108,6 +113,10 @@ void VuComponent::setSkin (int skin)
 
     scaleHolder->mainShadow->setShadowProperties (shadowOf (juce::Label::textColourId));
     scaleHolder->secondaryShadow->setShadowProperties (shadowOf (juce::Label::textWhenEditingColourId));
+
+    // An invisible shadow is still blurred on every paint: install the effects only while they show.
+    scaleHolder->mainLayer->setComponentEffect (glow ? scaleHolder->mainShadow.get() : nullptr);
+    scaleHolder->secondaryLayer->setComponentEffect (glow ? scaleHolder->secondaryShadow.get() : nullptr);
 
     scaleHolder->repaint();
     background->repaint();

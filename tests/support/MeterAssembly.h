@@ -46,6 +46,7 @@ public:
             holdNeedles[side]->colour = juce::Colours::orange;
             mainNeedles[side] = add (std::make_unique<VUneedleComponent>());
             faces[side] = add (std::make_unique<juce::ImageComponent>());
+            faces[side]->setBufferedToImage (true);   // scaled once, not on every needle move
         }
 
         windowFace = add (std::make_unique<WindowFace> (*this));
@@ -242,11 +243,14 @@ public:
         }
     }
 
-    /** A dark ground under everything. */
+    /** A dark ground under everything (off: the area stays as it is, for measuring the meters alone). */
     void paint (juce::Graphics& g) override
     {
-        g.fillAll (juce::Colour (0xff2a2a28));
+        if (paintsGround)
+            g.fillAll (juce::Colour (0xff2a2a28));
     }
+
+    bool paintsGround = true;
 
     /** Stands in for the window background, which lies over the meter section and leaves the faces open:
         the skin's window picture, or a plain plate with a hole over each face. */

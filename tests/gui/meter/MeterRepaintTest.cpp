@@ -49,6 +49,7 @@ TEST (MeterRepaint, TicksWithUnchangedValuesPaintNothing)
     CountingWindow window;
     window.setSize (meters.getWidth(), meters.getHeight());
     window.addAndMakeVisible (meters);
+    window.setTopLeftPosition (1920 - window.getWidth(), 1080 - window.getHeight());
     window.addToDesktop (0);
     window.setVisible (true);
 
@@ -62,6 +63,13 @@ TEST (MeterRepaint, TicksWithUnchangedValuesPaintNothing)
     window.repaint();
     window.flush();
     ASSERT_GT (window.paints, 0);
+
+    // Showing a window brings its own repaints (exposure, hover under the pointer): wait until they stop.
+    for (int last = -1, i = 0; last != window.paints && i < 10; ++i)
+    {
+        last = window.paints;
+        window.flush();
+    }
 
     const auto settled = window.paints;
 
