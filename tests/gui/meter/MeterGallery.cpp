@@ -217,9 +217,9 @@ namespace
 
     juce::Image renderPartsSheet (Processor& p)
     {
-        const int unitW = 290, unitH = 152, stateW = 300, stateH = 70, labelW = 150;
-        const int width = labelW + 6 * (unitW + gap);
-        const int height = 4000;   // cut to what is used at the end
+        const int unitH = 152, stateW = 300, stateH = 70, labelW = 150;
+        const int width = 2400, height = 4000;   // cut to what is used at the end
+        int usedWidth = 0;
 
         juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
         juce::Graphics g (image);
@@ -249,7 +249,9 @@ namespace
                 set (p, RmsRedThreshold, (float) thresholds[column]);
                 set (p, RmsComfortZone, 12.0f);
                 auto cell = renderMeters (p, 0.44f);
-                g.drawImageAt (cell, labelW + column * (cell.getWidth() + gap), y);
+                const auto x = labelW + column * (cell.getWidth() + gap);
+                g.drawImageAt (cell, x, y);
+                usedWidth = juce::jmax (usedWidth, x + cell.getWidth());
             }
 
             y += unitH + gap;
@@ -275,6 +277,7 @@ namespace
                 auto cell = renderMeters (p, scale);
                 g.drawImageAt (cell, x, y);
                 x += cell.getWidth() + gap;
+                usedWidth = juce::jmax (usedWidth, x);
                 rowHeight = juce::jmax (rowHeight, cell.getHeight());
             }
 
@@ -308,7 +311,11 @@ namespace
 
             int column = 0;
             for (auto skin : { 0, 4, 3 })
-                g.drawImageAt (renderTopBarState (p, skin, state.apply), labelW + (column++) * (stateW + gap), y);
+            {
+                const auto x = labelW + (column++) * (stateW + gap);
+                g.drawImageAt (renderTopBarState (p, skin, state.apply), x, y);
+                usedWidth = juce::jmax (usedWidth, x + stateW);
+            }
 
             y += stateH + gap;
         }
@@ -333,7 +340,7 @@ namespace
         }
 
         y += 86 + gap;
-        return image.getClippedImage ({ 0, 0, width, y }).createCopy();
+        return image.getClippedImage ({ 0, 0, usedWidth + gap, y }).createCopy();
     }
 }
 

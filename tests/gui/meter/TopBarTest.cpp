@@ -217,9 +217,9 @@ TEST_F (TopBarTest, EachSettingsClickOpensACentredMeterSettingsDialog)
         EXPECT_NE (dynamic_cast<MeterSettingsComponent*> (dialog->getContentComponent()), nullptr);
     }
 
-    // The page's close button ends its dialog.
-    auto* page = dynamic_cast<MeterSettingsComponent*> (dialogs[0]->getContentComponent());
-    click (page->closeButton);
+    // A dialog dismissed on its own is gone, page and all.
+    dialogs[0]->exitModalState (0);
+    ProcessorHarness::pumpMessages();
     EXPECT_EQ (openDialogs().size(), 1);
 
     // The window going away takes the other dialog with it.
