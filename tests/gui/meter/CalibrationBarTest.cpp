@@ -9,10 +9,8 @@ using namespace MeterSettingIndex;
 
 namespace
 {
-    struct CalibrationBarTest : ::testing::Test
+    struct CalibrationBarTest : ProcessorTest
     {
-        ProcessorHarness harness;
-        Processor& p = harness.get();
         CalibrationBarSliderComponentBig frame { &p };
         CalibrationBarSliderComponent& bar = *frame.bar;
 

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "processor/Processor.h"
+#include "tests/support/ProcessorHarness.h"
 
 /** Helpers shared by the meter display tests. */
 namespace MeterTestSupport
@@ -43,6 +45,13 @@ namespace MeterTestSupport
     {
         return countPixels (image, [] (juce::Colour c) { return c.getAlpha() > 0; });
     }
+
+    /** A test with a processor in a temporary home. */
+    struct ProcessorTest : ::testing::Test
+    {
+        ProcessorHarness harness;
+        Processor& p = harness.get();
+    };
 
     /** A component with a look-and-feel of its own and a child filling it; renders the child in that look. */
     struct Host : juce::Component

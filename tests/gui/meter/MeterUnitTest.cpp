@@ -10,10 +10,8 @@ using namespace MeterSettingIndex;
 
 namespace
 {
-    struct MeterUnitTest : ::testing::Test
+    struct MeterUnitTest : ProcessorTest
     {
-        ProcessorHarness harness;
-        Processor& p = harness.get();
 
         std::unique_ptr<VuComponent> makeUnit (int side, float guiScale = 0.44f)
         {

@@ -12,10 +12,8 @@ using namespace MeterSettingIndex;
 
 namespace
 {
-    struct ReadoutTest : ::testing::Test
+    struct ReadoutTest : ProcessorTest
     {
-        ProcessorHarness harness;
-        Processor& p = harness.get();
 
         static juce::Colour textColour (const MeterReadoutLabelComponent& r)
         {
@@ -86,10 +84,8 @@ TEST_F (ReadoutTest, SkinChangeColoursEachReadoutByItsOwnRule)
 //==============================================================================
 namespace
 {
-    struct LedTest : ::testing::Test
+    struct LedTest : ProcessorTest
     {
-        ProcessorHarness harness;
-        Processor& p = harness.get();
         ClipPeakLED led { &p.ledLevel[0], p.meterParams[LEDpeakLevel], p.meterParams[LEDclipLevel], &p.clipFlag[0] };
 
         static int transparencyByte (const juce::Component& c)   { return juce::roundToInt ((1.0f - c.getAlpha()) * 255.0f); }

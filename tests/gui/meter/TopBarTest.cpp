@@ -12,10 +12,8 @@ using namespace MeterSettingIndex;
 
 namespace
 {
-    struct TopBarTest : ::testing::Test
+    struct TopBarTest : ProcessorTest
     {
-        ProcessorHarness harness;
-        Processor& p = harness.get();
 
         std::unique_ptr<VuTopControlsComponent> makeBar (int side)
         {
