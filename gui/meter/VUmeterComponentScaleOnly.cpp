@@ -5,7 +5,7 @@
 VUmeterComponentScaleOnly::VUmeterComponentScaleOnly (const RelaxedAtomic<int>* source)
     : meterTypeSource (source)
 {
-    setBufferedToImage (true);
+    // Not buffered itself: the meter unit around it is, and holds the rendered scales.
 
     secondaryLayer = std::make_unique<MeterScales> (meterTypeSource);
     addAndMakeVisible (*secondaryLayer);

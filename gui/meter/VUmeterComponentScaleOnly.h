@@ -9,7 +9,7 @@
     (ink), each with a drop shadow of its own so that either can glow in its colour.
 
     A 100 ms timer hands the meter type and the RMS settings to both layers and repaints
-    them only when a value changed. The meter unit writes redThreshold, comfortZone,
+    them only when a value changed. The rendered scales are kept in the meter unit's cache. The meter unit writes redThreshold, comfortZone,
     offsetIndex and scale, and the shadows, directly.
 */
 class VUmeterComponentScaleOnly : public juce::Component,

@@ -18,7 +18,8 @@ VuTopControlsComponent::VuTopControlsComponent (Processor* p, int side)
 {
     using namespace MeterSettingIndex;
 
-    setBufferedToImage (true);
+    // Not buffered: the bar itself paints nothing, its lamp and readouts keep their own caches, and the
+    // window caches what lies under it; a cache of the whole transparent bar only adds work.
     contrastOn = isOn (VUcontrast);
     rmsRedThreshold = settingValue (RmsRedThreshold);
     setLookAndFeel (&topLookAndFeel);
