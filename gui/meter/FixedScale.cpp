@@ -198,10 +198,14 @@ const FixedScale* FixedScale::mainFor (int meterType) noexcept
     return juce::isPositiveAndBelow (meterType, 5) ? mains[meterType] : nullptr;
 }
 
+juce::Rectangle<float> FixedScale::scaledBox (float x, float y, float width, float height, float s) noexcept
+{
+    return { (float) (int) (x * s), (float) (int) (y * s), (float) (int) (width * s), (float) (int) (height * s) };
+}
+
 juce::Rectangle<float> FixedScale::boxOf (const Label& label, float s) noexcept
 {
-    return { (float) (int) (label.x * s), (float) (int) (label.y * s),
-             (float) (int) (label.width * s), (float) (int) (label.height * s) };
+    return scaledBox (label.x, label.y, label.width, label.height, s);
 }
 
 juce::Path FixedScale::nordicShapes (float s)

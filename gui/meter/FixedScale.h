@@ -72,6 +72,9 @@ struct FixedScale
     /** A label's box in pixels: x, y, width and height each scaled and truncated towards zero. */
     static juce::Rectangle<float> boxOf (const Label& label, float s) noexcept;
 
+    /** A box of design units in pixels, each of its four values scaled and truncated towards zero. */
+    static juce::Rectangle<float> scaledBox (float x, float y, float width, float height, float s) noexcept;
+
     /** The red-zone routine of a meter type 0..4, or nullptr where the type has none. */
     static const FixedScale* secondaryFor (int meterType) noexcept;
 

@@ -93,11 +93,6 @@ void MeterScales::drawRmsPart (juce::Graphics& g, bool ink)
                                                   juce::PathStrokeType::mitered, juce::PathStrokeType::rounded));
     }
 
-    auto box = [s] (float x, float y, float w, float h)
-    {
-        return juce::Rectangle<float> ((float) (int) (x * s), (float) (int) (y * s), (float) (int) (w * s), (float) (int) (h * s));
-    };
-
     g.setColour (colour);
     scaleFont.setHeight (RmsScale::labelFontHeight * s);
     g.setFont (scaleFont);
@@ -107,10 +102,8 @@ void MeterScales::drawRmsPart (juce::Graphics& g, bool ink)
         if (! RmsScale::slotIsDrawnBy (slot, ink, offsetIndex, redThreshold, scaleTop))
             continue;
 
-        // The left-most box starts left of the layer; kept inside, its minus sign is not cut off ("-40", not "40").
-        auto labelBox = box (slot.x, slot.y, RmsScale::labelWidth, RmsScale::labelHeight);
-        labelBox.setX (juce::jmax (0.0f, labelBox.getX()));
-        g.drawText (RmsScale::numberText (scaleTop - slot.belowTop), labelBox, juce::Justification::centred, true);
+        g.drawText (RmsScale::numberText (scaleTop - slot.belowTop), RmsScale::labelBox (slot, s),
+                    juce::Justification::centred, true);
     }
 
     if (! ink)
@@ -119,11 +112,11 @@ void MeterScales::drawRmsPart (juce::Graphics& g, bool ink)
     const auto& t = RmsScale::titleBox;
     scaleFont.setHeight (RmsScale::titleFontHeight * s);
     g.setFont (scaleFont);
-    g.drawText (juce::translate ("RMS"), box (t[0], t[1], t[2], t[3]), juce::Justification::centred, true);
+    g.drawText (juce::translate ("RMS"), FixedScale::scaledBox (t[0], t[1], t[2], t[3], s), juce::Justification::centred, true);
 
     const auto& c = RmsScale::captionBox;
     scaleFont.setHeight (RmsScale::labelFontHeight * s);
     g.setFont (scaleFont);
     g.drawText (RmsScale::isOffsetIndex (offsetIndex) ? juce::translate (RmsScale::captions[offsetIndex]) : juce::String(),
-                box (c[0], c[1], c[2], c[3]), juce::Justification::centred, true);
+                FixedScale::scaledBox (c[0], c[1], c[2], c[3], s), juce::Justification::centred, true);
 }

@@ -1,5 +1,7 @@
 #include "gui/meter/RmsScale.h"
 
+#include "gui/meter/FixedScale.h"
+
 #include <cmath>
 
 const char* const RmsScale::captions[numOffsets] = { "", "+3dB (AES-17)", "K-12", "K-14", "K-20" };
@@ -80,6 +82,12 @@ bool RmsScale::slotIsDrawnBy (const LabelSlot& slot, bool inkPart, int offsetInd
     // Numbers below the threshold are ink, the rest red.
     const auto inkNumber = redThreshold > scaleTop - slot.belowTop;
     return inkPart ? (inkNumber && ! slot.redPartOnly) : ! inkNumber;
+}
+
+juce::Rectangle<float> RmsScale::labelBox (const LabelSlot& slot, float s) noexcept
+{
+    const auto box = FixedScale::scaledBox (slot.x, slot.y, labelWidth, labelHeight, s);
+    return box.withX (juce::jmax (0.0f, box.getX()));
 }
 
 juce::String RmsScale::numberText (int value)

@@ -69,6 +69,10 @@ struct RmsScale
     /** True when a slot's number is drawn by the ink part (inkPart) or the red part of a scale. */
     static bool slotIsDrawnBy (const LabelSlot& slot, bool inkPart, int offsetIndex, int redThreshold, int scaleTop) noexcept;
 
+    /** A slot's box in pixels at scale factor s, each side truncated; a box reaching left of the layer
+        is moved to start at its edge, so that a leading minus sign is not cut off. */
+    static juce::Rectangle<float> labelBox (const LabelSlot& slot, float s) noexcept;
+
     /** The printed form of a scale number: "-4", "0", "+4". */
     static juce::String numberText (int value);
 

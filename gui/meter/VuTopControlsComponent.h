@@ -27,7 +27,7 @@ public:
     /** Builds the bar of a side (0 left, 1 right) for a processor that outlives it. */
     VuTopControlsComponent (Processor* processor, int side);
 
-    /** Closes a settings dialog it opened, deletes the children, then detaches the look-and-feel. */
+    /** Closes the settings dialogs it opened, deletes the children, then detaches the look-and-feel. */
     ~VuTopControlsComponent() override;
 
     /** Lays the children out from the width (560 design pixels). */

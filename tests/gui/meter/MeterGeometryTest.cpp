@@ -156,6 +156,22 @@ TEST (RmsScaleGeometry, NumberingFollowsTheOffset)
     EXPECT_STREQ (RmsScale::captions[3], "K-14");
 }
 
+TEST (RmsScaleGeometry, LeftMostNumberStaysInsideItsLayer)
+{
+    // Its box starts left of the layer: "-40" would lose its minus and read as 40.
+    for (const auto s : { 0.2f, 0.29f, 0.661f })
+    {
+        SCOPED_TRACE (s);
+        const auto first = RmsScale::labelBox (RmsScale::labelSlots[0], s);
+        EXPECT_EQ (first.getX(), 0.0f);
+        EXPECT_EQ (first.getWidth(), (float) (int) (60.0f * s));
+
+        const auto second = RmsScale::labelBox (RmsScale::labelSlots[1], s);
+        EXPECT_EQ (second, juce::Rectangle<float> ((float) (int) (52.0f * s), (float) (int) (128.0f * s),
+                                                   (float) (int) (60.0f * s), (float) (int) (44.0f * s)));
+    }
+}
+
 TEST (RmsScaleGeometry, BandAnglesOfThresholdAndComfortZone)
 {
     EXPECT_NEAR (RmsScale::thresholdAngle (0.0f, 2.0f), 0.7182f, 1.0e-4f);
