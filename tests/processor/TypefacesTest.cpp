@@ -1,4 +1,6 @@
 #include "processor/Typefaces.h"
+#include "gui/meter/FixedScale.h"
+#include "gui/meter/RmsScale.h"
 
 #include <gtest/gtest.h>
 
@@ -96,91 +98,31 @@ TEST (Typefaces, EachLoadsOnceAndDrawsTheCharactersTheProductUses)
 // window size; the boxes are tight, so this decides how narrow the bold face has to be.
 TEST (Typefaces, BoldFaceFitsEveryScaleLabelAtEveryWindowSize)
 {
-    struct Label { const char* text; float height, boxWidth, boxHeight; };
+    struct Label { juce::String text; float height, boxWidth, boxHeight; };
+    std::vector<Label> labels;
 
-    // Fixed labels of the VU, DIN, BBC, EBU and Nordic scales (design units).
-    static const Label fixedLabels[] = {
-        { "VU", 32, 42, 36 },
-        { "+1", 48, 70, 43 },
-        { "+2", 48, 70, 43 },
-        { "+3", 48, 70, 43 },
-        { "VU", 32, 52, 36 },
-        { "-20", 48, 70, 43 },
-        { "-10", 48, 70, 43 },
-        { "-7", 48, 70, 43 },
-        { "-5", 48, 70, 43 },
-        { "-3", 48, 70, 43 },
-        { "-2", 48, 70, 43 },
-        { "-1", 48, 70, 43 },
-        { "0", 48, 70, 43 },
-        { "0", 30, 52, 36 },
-        { "20", 30, 52, 36 },
-        { "40", 30, 52, 36 },
-        { "60", 30, 52, 36 },
-        { "80", 30, 52, 36 },
-        { "100", 30, 52, 36 },
-        { "dB", 50, 60, 44 },
-        { "%", 50, 60, 44 },
-        { "50", 30, 60, 44 },
-        { "100", 30, 60, 44 },
-        { "-50", 50, 70, 44 },
-        { "-30", 50, 70, 44 },
-        { "-20", 50, 70, 44 },
-        { "-10", 50, 70, 44 },
-        { "-5", 50, 70, 44 },
-        { "0", 50, 70, 44 },
-        { "+5", 50, 70, 44 },
-        { "0", 30, 70, 44 },
-        { "1", 30, 70, 44 },
-        { "2", 30, 70, 44 },
-        { "3", 30, 70, 44 },
-        { "5", 30, 70, 44 },
-        { "10", 30, 70, 44 },
-        { "20", 30, 70, 44 },
-        { "30", 30, 70, 44 },
-        { "-9", 30, 70, 44 },
-        { "200", 30, 70, 44 },
-        { "1", 48, 60, 44 },
-        { "2", 48, 60, 44 },
-        { "3", 48, 60, 44 },
-        { "4", 48, 60, 44 },
-        { "5", 48, 60, 44 },
-        { "6", 48, 60, 44 },
-        { "7", 48, 60, 44 },
-        { "-12", 44, 70, 60 },
-        { "-8", 44, 70, 60 },
-        { "-4", 44, 70, 60 },
-        { "TEST", 44, 100, 60 },
-        { "+4", 44, 70, 60 },
-        { "+8", 44, 70, 60 },
-        { "+12", 44, 70, 60 },
-        { "dB", 52, 70, 60 },
-        { "-36", 44, 60, 44 },
-        { "-30", 44, 60, 44 },
-        { "-24", 44, 60, 44 },
-        { "-18", 44, 60, 44 },
-        { "TEST", 44, 114, 44 },
-        { "-12", 44, 60, 44 },
-        { "-6", 44, 60, 44 },
-        { "+6", 44, 60, 44 },
-        { "+9", 44, 60, 44 },
-        { "dB", 64, 84, 64 },
-        // RMS title and captions.
-        { "RMS", 62, 122, 50 },
-        { "+3dB (AES-17)", 40, 260, 30 },
-        { "K-12", 40, 260, 30 },
-        { "K-14", 40, 260, 30 },
-        { "K-20", 40, 260, 30 },
-    };
+    // The fixed labels of the VU, DIN, BBC, EBU and Nordic scales (design units).
+    for (int type = 0; type < 5; ++type)
+        for (auto* routine : { FixedScale::secondaryFor (type), FixedScale::mainFor (type) })
+            if (routine != nullptr)
+                for (const auto& label : routine->labels)
+                    labels.push_back ({ label.text, label.fontHeight, label.width, label.height });
 
-    // RMS numbers of every scale offset, all drawn 40 high in 60-wide boxes.
-    static const char* const rmsNumbers[] = { "-40", "-32", "-30", "-28", "-24", "-20", "-18", "-16", "-12", "-10",
-                                              "-8", "-6", "-4", "-2", "0", "+2", "+4", "+6", "+8", "+10",
-                                              "+12", "+14", "+16", "+20" };
+    // The RMS numbers of every scale offset, its title and its captions.
+    for (int offset = 0; offset < RmsScale::numOffsets; ++offset)
+    {
+        for (const auto& slot : RmsScale::labelSlots)
+            if (RmsScale::slotIsDrawnBy (slot, false, offset, -21, RmsScale::scaleTops[offset])
+                || RmsScale::slotIsDrawnBy (slot, true, offset, -21, RmsScale::scaleTops[offset]))
+                labels.push_back ({ RmsScale::numberText (RmsScale::scaleTops[offset] - slot.belowTop),
+                                    RmsScale::labelFontHeight, RmsScale::labelWidth, RmsScale::labelHeight });
 
-    std::vector<Label> labels (std::begin (fixedLabels), std::end (fixedLabels));
-    for (auto* n : rmsNumbers)
-        labels.push_back ({ n, 40, 60, 44 });
+        if (juce::String (RmsScale::captions[offset]).isNotEmpty())
+            labels.push_back ({ RmsScale::captions[offset], RmsScale::labelFontHeight, RmsScale::captionBox[2], RmsScale::captionBox[3] });
+    }
+
+    labels.push_back ({ "RMS", RmsScale::titleFontHeight, RmsScale::titleBox[2], RmsScale::titleBox[3] });
+    ASSERT_GT (labels.size(), 100u);
 
     const float guiScales[] = { 0.31f, 0.38f, 0.44f, 0.54f, 0.64f, 0.70f, 1.25f };
     int checked = 0;

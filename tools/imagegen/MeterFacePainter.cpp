@@ -56,10 +56,11 @@ juce::Image MeterFacePainter::paint (int skin, int row)
     // Shadow of the bezel falling onto the face, strongest from the top.
     PaintKit::innerShadow (g, openingPath, 9.0f, 0.55f, { 0, 4 });
 
-    // Pivot cover: a dark dome rising from the bottom edge over the needle pivot.
+    // Pivot cover: a dark dome rising from the bottom edge over the needle pivot, low enough to leave the
+    // captions printed just above it clear.
     {
         const juce::Point<float> pivot ((float) width * 0.5f, (float) height + 14.0f);
-        auto dome = juce::Rectangle<float> (124.0f, 92.0f).withCentre (pivot);
+        auto dome = juce::Rectangle<float> (124.0f, 70.0f).withCentre (pivot);
 
         g.saveState();
         g.reduceClipRegion (openingPath);
