@@ -3,8 +3,8 @@
 #include <juce_graphics/juce_graphics.h>
 
 /*  The three embedded typefaces. Each is created from its embedded font file on first use
-    (not during static initialisation) and then shared by every instance until the program
-    is unloaded. Use them like typeface pointers:
+    (not during static initialisation) and then shared by every instance until JUCE shuts
+    down with the last instance. Use them like typeface pointers:
         juce::Font font (boldTypeface);        // or boldTypeface()
         font.setHeight (18.0f);
 */
