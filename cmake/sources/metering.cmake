@@ -12,6 +12,7 @@ target_sources(DAXOvelmarTests PRIVATE
     tests/processor/AllocationCounter.cpp
     tests/processor/BlockFrameTest.cpp
     tests/processor/RealTimeSafetyTest.cpp
+    tests/processor/RecordedMeterOutputsTest.cpp
     tests/processor/BiquadSectionTest.cpp
     tests/processor/EnvelopeFollowerTest.cpp
     tests/processor/MeterHoldTest.cpp
