@@ -2,6 +2,7 @@ target_sources(DAXOvelmar PRIVATE
     processor/dsp/BiquadSection.cpp
     processor/dsp/EnvelopeFollower.cpp
     processor/dsp/GainSmoother.cpp
+    processor/dsp/MeterEngine.cpp
     processor/dsp/MeterScale.cpp
     processor/dsp/NeedleBallistics.cpp
     processor/dsp/OnePoleSection.cpp

@@ -2,7 +2,19 @@
 
 #include <juce_core/juce_core.h>
 
+#include "processor/dsp/SamplePair.h"
+
 #include <cmath>
+
+/** The follower update shared by every envelope, needle level and RMS level: moves the
+    state towards v with attack when v is above it, else with release. T is double or
+    SamplePair. */
+template <typename T>
+inline T followEnvelope (T& state, T v, T attack, T release) noexcept
+{
+    state = v + (state - v) * whenGreater (v, state, attack, release);
+    return state;
+}
 
 /**
     Peak-style envelope: moves towards its input with the attack coefficient when
@@ -24,11 +36,18 @@ struct EnvelopeFollower
         as 0 so that the state stays finite. */
     double process (double v) noexcept
     {
-        if (! std::isfinite (v))
-            v = 0.0;
+        return followEnvelope (state, finiteOrZero (v), attack, release);
+    }
 
-        state = v + (state - v) * (v > state ? attack : release);
-        return state;
+    /** Takes the same input for a number of samples at once: the same state as that many
+        calls of process() up to rounding, and exactly that for one sample. */
+    void processRepeated (double v, int numSamples) noexcept
+    {
+        // with a steady input the state stays on its side of it, so one coefficient serves every step
+        v = finiteOrZero (v);
+        const double coefficient = v > state ? attack : release;
+        const double power = numSamples == 1 ? coefficient : std::pow (coefficient, (double) numSamples);
+        followEnvelope (state, v, power, power);
     }
 
     /** Coefficient with which a step is 99 % covered after t milliseconds. */

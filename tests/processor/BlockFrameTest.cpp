@@ -178,7 +178,7 @@ TEST_P (LowRateTest, WeightingsAboveNyquistStayStable)
         run ([&] (int) { return random.nextDouble() - 0.5; }, [&] (int) { return random.nextDouble() - 0.5; }, samples (1.0));
         EXPECT_TRUE (MeterSnapshot (*processor).allFinite()) << "curve " << curve;
         EXPECT_LE (processor->needlePosition[0], 1.0);
-        EXPECT_TRUE (std::isfinite (processor->weightingFilter[0].peak[0].y1)) << "curve " << curve;
+        EXPECT_TRUE (std::isfinite (processor->meterEngine.getWeightingFilter (0).peak[0].y1)) << "curve " << curve;
 
         run (constant (0.0), constant (0.0), samples (1.0));
         EXPECT_EQ (processor->needlePosition[0], 0.0) << "curve " << curve << " does not settle";

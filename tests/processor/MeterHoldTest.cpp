@@ -65,7 +65,7 @@ TEST_F (MeterHoldTest, TimedHoldNeedleKeepsThePeriodMaximumThenGlidesDown)
     const auto burst = [=] (int n) { return n < burstEnd ? 0.5 : 0.001; };
 
     run (burst, burst, burstEnd);
-    const double peakPosition = processor->heldNeedle[0];
+    const double peakPosition = processor->meterEngine.getHeldNeedle (0);
     EXPECT_GT (peakPosition, 0.8);
 
     run (burst, burst, 10000);
@@ -84,7 +84,7 @@ TEST_F (MeterHoldTest, HoldResetRestartsTheNeedleButNotTheTimedHeldPeak)
     processor->resetHoldRequest = true;
     run (constant (0.1), constant (0.1), 1);
     EXPECT_FALSE (processor->resetHoldRequest.get());
-    EXPECT_EQ (processor->heldNeedle[0], 0.0);
+    EXPECT_EQ (processor->meterEngine.getHeldNeedle (0), 0.0);
     EXPECT_EQ (processor->peakHoldLevel[0], (double) 0.8f);
 }
 
@@ -93,14 +93,14 @@ TEST_F (MeterHoldTest, InfiniteHoldKeepsTheMaximumUntilReset)
     setSetting (MeterSettingIndex::VUholdTimeInf, 1.0f);
     run (constant (0.8), constant (0.4), 2000);
     run (constant (0.1), constant (0.1), samples (11.0), 8192);
-    const double held = processor->heldNeedle[0];
+    const double held = processor->meterEngine.getHeldNeedle (0);
     EXPECT_GT (held, processor->needlePosition[0]);
     EXPECT_EQ (processor->peakHoldLevel[0], (double) 0.8f);
     EXPECT_EQ (processor->peakHoldLevel[1], (double) 0.4f);
 
     processor->resetHoldRequest = true;
     run (constant (0.1), constant (0.1), 1);
-    EXPECT_EQ (processor->heldNeedle[0], 0.0);
+    EXPECT_EQ (processor->meterEngine.getHeldNeedle (0), 0.0);
     EXPECT_EQ (processor->peakHoldLevel[0], (double) 0.1f);
     EXPECT_FALSE (processor->resetHoldRequest.get());
 }
@@ -114,8 +114,8 @@ TEST_F (MeterHoldTest, ReadoutsHoldNeedleLevelAndScaledPeak)
 
     EXPECT_NEAR (processor->peakReadoutLevel[0], 0.5, 1e-3);
     EXPECT_NEAR (processor->peakReadoutLevel[1], 0.25, 1e-3);
-    EXPECT_EQ (processor->needleReadoutLevel[0], processor->needleReadoutHold[0]);
-    EXPECT_GE (processor->needleReadoutLevel[0], processor->needleModel[0].level);
+    EXPECT_EQ (processor->needleReadoutLevel[0], processor->meterEngine.getNeedleReadoutHold (0));
+    EXPECT_GE (processor->needleReadoutLevel[0], processor->meterEngine.getNeedleModel (0).level);
     EXPECT_NEAR (processor->peakLevel[0], 0.05, 1e-3);
 
     processor->resetReadoutsRequest = true;
@@ -134,7 +134,7 @@ TEST_F (MeterHoldTest, TimedReadoutsShowThePeriodMaximumAndRestart)
 
     run<double> (constant (0.2), constant (0.2), 1);   // restart sample: visible value kept, holds cleared
     EXPECT_EQ (processor->peakReadoutLevel[0], 0.9);
-    EXPECT_EQ (processor->peakReadoutHold[0], 0.0);
+    EXPECT_EQ (processor->meterEngine.getPeakReadoutHold (0), 0.0);
 
     run<double> (constant (0.2), constant (0.2), 1);
     EXPECT_EQ (processor->peakReadoutLevel[0], 0.2);
@@ -149,10 +149,10 @@ TEST_F (MeterHoldTest, SingleViewFollowsTheLouderChannel)
     EXPECT_NEAR (processor->ledLevel[0], 1.5, 1e-12);
     EXPECT_TRUE (processor->clipFlag[0].get());
     EXPECT_EQ (processor->peakReadoutLevel[0], 1.5);
-    EXPECT_EQ (processor->holdNeedlePosition[0], std::max (processor->heldNeedle[0], processor->heldNeedle[1]));
+    EXPECT_EQ (processor->holdNeedlePosition[0], std::max (processor->meterEngine.getHeldNeedle (0), processor->meterEngine.getHeldNeedle (1)));
     EXPECT_GT (processor->needlePosition[1], processor->needlePosition[0]);
-    EXPECT_EQ (processor->needleReadoutLevel[0], processor->needleReadoutHold[0]);
-    EXPECT_GE (processor->needleReadoutHold[0], processor->needleModel[1].level);
+    EXPECT_EQ (processor->needleReadoutLevel[0], processor->meterEngine.getNeedleReadoutHold (0));
+    EXPECT_GE (processor->meterEngine.getNeedleReadoutHold (0), processor->meterEngine.getNeedleModel (1).level);
 
     // the second meter's LED, latch and readouts are left alone in the single view
     EXPECT_EQ (processor->ledLevel[1], 0.0);
@@ -167,7 +167,7 @@ TEST_F (MeterHoldTest, ForceMonoMetersTheMidSignalOnBothNeedlesOfTheSingleView)
     processor->displaySolo = 2;
     run<double> (constant (0.3), constant (0.1), samples (0.5));
     EXPECT_EQ (processor->needlePosition[0], processor->needlePosition[1]);
-    EXPECT_NEAR (processor->needleModel[0].level, 0.2 * std::pow (10.0, -(double) (-18.0f + 9.1f) / 20.0), 1e-4);
+    EXPECT_NEAR (processor->meterEngine.getNeedleModel (0).level, 0.2 * std::pow (10.0, -(double) (-18.0f + 9.1f) / 20.0), 1e-4);
 }
 
 struct ViewCase
@@ -205,8 +205,8 @@ TEST_F (MeterHoldTest, DisplayChangeZeroesNeedlesAndRestartsTheModels)
     EXPECT_EQ (processor->needlePosition[0], 0.0);
     EXPECT_EQ (processor->needlePosition[1], 0.0);
     EXPECT_EQ (processor->holdNeedlePosition[0], 0.0);
-    EXPECT_EQ (processor->heldNeedle[1], 0.0);
-    EXPECT_EQ (processor->needleModel[0].level, 0.0);
+    EXPECT_EQ (processor->meterEngine.getHeldNeedle (1), 0.0);
+    EXPECT_EQ (processor->meterEngine.getNeedleModel (0).level, 0.0);
     EXPECT_TRUE (processor->resetHoldRequest.get());
 
     run (constant (0.5), constant (0.5), 1);
@@ -229,5 +229,5 @@ TEST_F (MeteringFixture, MonoInputDrivesBothNeedlesFromTheFirstModel)
     EXPECT_EQ (processor->needlePosition[0], processor->needlePosition[1]);
     EXPECT_EQ (processor->peakLevel[0], processor->peakLevel[1]);
     EXPECT_NEAR (processor->peakReadoutLevel[0], 0.5, 1e-3);
-    EXPECT_EQ (processor->needleReadoutLevel[0], processor->needleReadoutHold[0]);
+    EXPECT_EQ (processor->needleReadoutLevel[0], processor->meterEngine.getNeedleReadoutHold (0));
 }

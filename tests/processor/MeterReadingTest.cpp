@@ -128,8 +128,8 @@ TEST_F (MeteringFixture, MeterTypeChangeShowsZeroForOneSampleAndRestartsHoldAndR
     EXPECT_EQ (processor->needlePosition[1], 0.0);
     EXPECT_FALSE (processor->resetHoldRequest.get());
     EXPECT_FALSE (processor->resetReadoutsRequest.get());
-    EXPECT_EQ (processor->needleReadoutHold[0], 0.0);
-    EXPECT_EQ (processor->heldNeedle[0], 0.0);
+    EXPECT_EQ (processor->meterEngine.getNeedleReadoutHold (0), 0.0);
+    EXPECT_EQ (processor->meterEngine.getHeldNeedle (0), 0.0);
 
     run (constant (0.1), constant (0.1), 1, 1);
     EXPECT_GT (processor->needlePosition[0], 0.0);
