@@ -5,6 +5,7 @@
 #include "processor/dsp/SamplePair.h"
 
 #include <cmath>
+#include <cstdint>
 
 /** The follower update shared by every envelope, needle level and RMS level: moves the
     state towards v with attack when v is above it, else with release. T is double or
@@ -39,15 +40,19 @@ struct EnvelopeFollower
         return followEnvelope (state, finiteOrZero (v), attack, release);
     }
 
-    /** Takes the same input for a number of samples at once: the same state as that many
-        calls of process() up to rounding, and exactly that for one sample. */
-    void processRepeated (double v, int numSamples) noexcept
+    /** The state that numSamples calls of process() with the same input would leave, without
+        changing anything: exactly that for one sample, up to rounding for more. */
+    double valueAfter (double v, std::int64_t numSamples) const noexcept
     {
+        if (numSamples <= 0)
+            return state;
+
         // with a steady input the state stays on its side of it, so one coefficient serves every step
         v = finiteOrZero (v);
         const double coefficient = v > state ? attack : release;
         const double power = numSamples == 1 ? coefficient : std::pow (coefficient, (double) numSamples);
-        followEnvelope (state, v, power, power);
+        auto after = state;
+        return followEnvelope (after, v, power, power);
     }
 
     /** Coefficient with which a step is 99 % covered after t milliseconds. */

@@ -147,6 +147,9 @@ void MeterEngine::designBallistics (const Settings& s) noexcept
     const double oneSecond = EnvelopeFollower::coefficientForTimeConstant (1.0, fs);
     const double hundredMs = EnvelopeFollower::coefficientForTimeConstant (0.1, fs);
 
+    if (holdNeedleEnvelope[0].release != hundredMs || holdNeedleEnvelope[1].release != hundredMs)
+        settleHoldEnvelopes();
+
     for (int i = 0; i < 2; ++i)
     {
         ledEnvelope[i].setCoefficients (0.0, oneSecond);
@@ -256,6 +259,8 @@ void MeterEngine::setUpRmsDetectors() noexcept
 
 void MeterEngine::restartForViewChange() noexcept
 {
+    settleHoldEnvelopes();
+
     for (int i = 0; i < 2; ++i)
     {
         readings.needlePosition[i] = 0.0;
@@ -284,7 +289,12 @@ void MeterEngine::beginBlock (const Settings& s, Requests requests) noexcept
 
     // the designs follow from the settings alone, so unchanged settings keep the last ones
     if (! settingsApplied || s != applied)
+    {
+        if (isOn (s[Index::ShowDualMeters]) != block.dual)
+            settleHoldEnvelopes();   // the single view's hold envelope follows both hold needles
+
         applySettings (s);
+    }
 
     setUpRmsDetectors();
 
@@ -627,20 +637,29 @@ void MeterEngine::updateNeedlePositions() noexcept
 // that rises at once and glides down. While the envelope sits on the hold needle it stays
 // there, and the hold needle, the law of the highest level since the restart, is needed
 // only at the end of a stretch. While the envelope glides down towards it, every rise of
-// the hold needle counts as it comes.
+// the hold needle counts as it comes, and between rises the glide is taken in one step from
+// the sample where the input last changed, so that the readings do not depend on where
+// blocks and chunks end.
 double MeterEngine::holdEnvelopeInput (int group) const noexcept
 {
     return std::abs (block.dual ? heldNeedle[group] : maxOf (heldNeedle[1], heldNeedle[0]));
 }
 
-void MeterEngine::stepHoldEnvelope (int group, int samples) noexcept
+double MeterEngine::holdEnvelopeValue (int group) const noexcept
 {
-    if (samples <= 0)
-        return;
+    return holdNeedleEnvelope[group].valueAfter (holdEnvelopeInput (group), holdEnvelopePending[group]);
+}
 
-    auto& envelope = holdNeedleEnvelope[group];
-    envelope.processRepeated (holdEnvelopeInput (group), samples);
-    readings.holdNeedlePosition[group] = envelope.state;
+void MeterEngine::settleHoldEnvelope (int group) noexcept
+{
+    holdNeedleEnvelope[group].state = holdEnvelopeValue (group);
+    holdEnvelopePending[group] = 0;
+}
+
+void MeterEngine::settleHoldEnvelopes() noexcept
+{
+    for (int group = 0; group < 2; ++group)
+        settleHoldEnvelope (group);
 }
 
 void MeterEngine::raiseHeldNeedle (int lane, double key) noexcept
@@ -658,10 +677,10 @@ void MeterEngine::holdNeedleStretch (int group, int begin, int end) noexcept
 {
     const int firstLane = block.dual ? group : 0;
     const int lastLane = block.dual ? group : 1;
-    auto& envelope = holdNeedleEnvelope[group];
+    auto& waiting = holdEnvelopePending[group];
 
     auto rises = [&] (int lane, double key) { return ! heldKeyValid[lane] || key > heldKey[lane]; };
-    auto tracking = [&] { return envelope.state == holdEnvelopeInput (group); };
+    auto tracking = [&] { return holdEnvelopeValue (group) == holdEnvelopeInput (group); };
 
     int from = begin;
 
@@ -683,7 +702,10 @@ void MeterEngine::holdNeedleStretch (int group, int begin, int end) noexcept
                 if (i != chunk.restartIndex[lane] && rises (lane, key))
                 {
                     if (! raised)
-                        stepHoldEnvelope (group, i - from);
+                    {
+                        waiting += i - from;
+                        settleHoldEnvelope (group);
+                    }
 
                     raiseHeldNeedle (lane, key);
                     raised = true;
@@ -692,7 +714,7 @@ void MeterEngine::holdNeedleStretch (int group, int begin, int end) noexcept
 
             if (raised)
             {
-                stepHoldEnvelope (group, 1);
+                waiting = 1;
                 from = i + 1;
                 anyRise = ! tracking();
             }
@@ -700,7 +722,7 @@ void MeterEngine::holdNeedleStretch (int group, int begin, int end) noexcept
 
         if (! tracking())
         {
-            stepHoldEnvelope (group, end - from);
+            waiting += end - from;
             return;
         }
     }
@@ -716,8 +738,8 @@ void MeterEngine::holdNeedleStretch (int group, int begin, int end) noexcept
             raiseHeldNeedle (lane, key);
     }
 
-    envelope.state = holdEnvelopeInput (group);
-    readings.holdNeedlePosition[group] = envelope.state;
+    holdNeedleEnvelope[group].state = holdEnvelopeInput (group);
+    waiting = 0;
 }
 
 void MeterEngine::updateHoldNeedle (int n, bool request) noexcept
@@ -727,17 +749,23 @@ void MeterEngine::updateHoldNeedle (int n, bool request) noexcept
     walkHold (holdPeriod.counter, block.holdSamples, block.holdInfinite, request, n,
               [&] (int)
               {
+                  for (int group = 0; group < groups; ++group)
+                      settleHoldEnvelope (group);
+
                   heldNeedle[0] = heldNeedle[1] = 0.0;
                   heldKeyValid[0] = heldKeyValid[1] = false;
 
                   for (int group = 0; group < groups; ++group)
-                      stepHoldEnvelope (group, 1);
+                      holdEnvelopePending[group] = 1;
               },
               [&] (int begin, int end)
               {
                   for (int group = 0; group < groups; ++group)
                       holdNeedleStretch (group, begin, end);
               });
+
+    for (int group = 0; group < groups; ++group)
+        readings.holdNeedlePosition[group] = holdEnvelopeValue (group);
 }
 
 void MeterEngine::updateHeldPeak (int n, bool request) noexcept

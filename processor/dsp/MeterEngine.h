@@ -10,6 +10,7 @@
 #include "processor/dsp/WeightingFilter.h"
 
 #include <cstddef>
+#include <cstdint>
 
 /**
     The metering of both meters: weighting filters, RMS detectors, needle models, hold
@@ -180,7 +181,9 @@ private:
     void holdNeedleStretch (int group, int begin, int end) noexcept;
     void raiseHeldNeedle (int lane, double key) noexcept;
     double holdEnvelopeInput (int group) const noexcept;
-    void stepHoldEnvelope (int group, int samples) noexcept;
+    double holdEnvelopeValue (int group) const noexcept;
+    void settleHoldEnvelope (int group) noexcept;
+    void settleHoldEnvelopes() noexcept;
     void updateHeldPeak (int n, bool request) noexcept;
     void updateClipLatch (int n, bool request) noexcept;
     void updateReadouts (int n, bool request) noexcept;
@@ -205,6 +208,7 @@ private:
     int heldLawType = 0, heldLawRmsTop = 0; // the law the keys were taken under
     double needleReadoutHold[2] = {}, peakReadoutHold[2] = {}, clipPeakHold[2] = {};
     HoldPeriod holdPeriod, peakHoldPeriod, clipPeriod, readoutPeriod;
+    std::int64_t holdEnvelopePending[2] = {}; // samples the hold envelope has taken its present input since its state was settled
     bool positionIsZero[2] = {};            // the last sample restarted its model after a type change
 
     int lastDisplayDuo = 0, lastDisplaySolo = 0, lastMeterType = 0;
