@@ -16,7 +16,9 @@ target_sources(DAXOvelmarTests PRIVATE
     tests/processor/RecordedMeterOutputsTest.cpp
     tests/processor/BiquadSectionTest.cpp
     tests/processor/EnvelopeFollowerTest.cpp
+    tests/processor/MeterEngineTest.cpp
     tests/processor/MeterHoldTest.cpp
+    tests/processor/MeterLanesTest.cpp
     tests/processor/MeterReadingTest.cpp
     tests/processor/MeterScaleTest.cpp
     tests/processor/NeedleBallisticsTest.cpp
