@@ -746,7 +746,7 @@ void MeterEngine::updateHoldNeedle (int n, bool request) noexcept
 {
     const int groups = block.dual ? 2 : 1;
 
-    walkHold (holdPeriod.counter, block.holdSamples, block.holdInfinite, request, n,
+    walkHold (holdCounter, block.holdSamples, block.holdInfinite, request, n,
               [&] (int)
               {
                   for (int group = 0; group < groups; ++group)
@@ -774,7 +774,7 @@ void MeterEngine::updateHeldPeak (int n, bool request) noexcept
     auto& held = readings.peakHoldLevel;
 
     // in timed hold the held peak runs its own period, which a request does not restart
-    walkHold (peakHoldPeriod.counter, block.holdSamples, block.holdInfinite, request && block.holdInfinite, n,
+    walkHold (peakHoldCounter, block.holdSamples, block.holdInfinite, request && block.holdInfinite, n,
               [&] (int i)
               {
                   held[0] = c.peak[i][0];
@@ -793,7 +793,7 @@ void MeterEngine::updateClipLatch (int n, bool request) noexcept
     const auto& c = chunk;
     const int lanes = block.dual ? 2 : 1;
 
-    walkHold (clipPeriod.counter, block.clipSamples, block.clipHoldInfinite, request, n,
+    walkHold (clipHoldCounter, block.clipSamples, block.clipHoldInfinite, request, n,
               [&] (int i)
               {
                   for (int lane = 0; lane < lanes; ++lane)
@@ -820,7 +820,7 @@ void MeterEngine::updateReadouts (int n, bool request) noexcept
     // the single view's needle readout follows the louder model, except for the mono sum and mono input
     const bool louderLevel = ! block.dual && block.displaySolo != 0 && ! block.mono;
 
-    walkHold (readoutPeriod.counter, block.readoutSamples, infinite, request, n,
+    walkHold (readoutHoldCounter, block.readoutSamples, infinite, request, n,
               [&] (int)
               {
                   for (int lane = 0; lane < lanes; ++lane)

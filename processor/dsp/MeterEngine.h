@@ -20,13 +20,15 @@
     channel pair (in one or more pieces) and endBlock(), which hands back the readings to
     publish. Nothing here allocates except prepare().
 
-    Every reading equals what a sample-by-sample evaluation gives. The work is arranged for
-    speed: the samples run through the detectors and needle models in chunks, both meters
-    side by side; the scale law, whose cost dominates, runs only where its result is read
-    (the last sample of a block, and the samples that raise a hold needle: the laws never
-    fall as the level rises, so the highest position of a period is the law of its highest
-    level); holds, latches and readouts take the maxima of whole stretches between their
-    restarts; and the hold-needle envelope covers a stretch of unchanged input in one step.
+    The readings are those of a sample-by-sample evaluation, bit for bit except for rounding
+    in the hold needle's glide, and they do not depend on how the samples are split into
+    blocks or pieces. The work is arranged for speed: the samples run through the detectors
+    and needle models in chunks, both meters side by side in one register; the scale law,
+    whose cost dominates, runs only where its result is read (the last sample of a block,
+    and the samples that raise a hold needle: no law falls as its level rises, so the
+    highest position of a period is the law of its highest level); holds, latches and
+    readouts take the maxima of whole stretches between their restarts; and the hold
+    needle's envelope covers a stretch of unchanged input in one step.
 */
 class MeterEngine
 {
@@ -105,8 +107,6 @@ public:
     const NeedleBallistics& getNeedleModel (int meter) const noexcept  { return needleModel[meter]; }
     /** Weighting filter of a meter input. */
     const WeightingFilter& getWeightingFilter (int meter) const noexcept { return weightingFilter[meter]; }
-    /** RMS detector of a meter input. */
-    const RmsDetector& getRmsDetector (int meter) const noexcept       { return rmsDetector[meter]; }
     /** Running maximum of the needle position behind the hold needle. */
     double getHeldNeedle (int meter) const noexcept                    { return heldNeedle[meter]; }
     /** Running maximum behind the needle readout. */
@@ -134,14 +134,8 @@ private:
         bool rmsAnalog = false;
         std::size_t rmsWindowSamples = 0;
         double rmsRise = 0.0, rmsFall = 0.0;
-        int scaleOffsetDb = 0, rmsTop = 0;
+        int scaleOffsetDb = 0;
         NeedleBallistics::Kind kind = NeedleBallistics::Kind::direct;
-    };
-
-    /** Samples between restarts of a hold. */
-    struct HoldPeriod
-    {
-        int counter = 0;   ///< samples since the last restart
     };
 
     /** Per-sample values of one chunk, both meters side by side, and their maxima over the whole chunk. */
@@ -207,7 +201,7 @@ private:
     bool heldKeyValid[2] = {};
     int heldLawType = 0, heldLawRmsTop = 0; // the law the keys were taken under
     double needleReadoutHold[2] = {}, peakReadoutHold[2] = {}, clipPeakHold[2] = {};
-    HoldPeriod holdPeriod, peakHoldPeriod, clipPeriod, readoutPeriod;
+    int holdCounter = 0, peakHoldCounter = 0, clipHoldCounter = 0, readoutHoldCounter = 0; // samples since each restarted
     std::int64_t holdEnvelopePending[2] = {}; // samples the hold envelope has taken its present input since its state was settled
     bool positionIsZero[2] = {};            // the last sample restarted its model after a type change
 

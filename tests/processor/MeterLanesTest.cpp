@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P (Curves, WeightingLanesTest, testing::Range (0, 6),
 TEST (SamplePair, LanesKeepTheScalarAnswersForZerosNanAndInfinities)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const double values[] = { 0.0, -0.0, 1.5, -2.25, nan, inf, -inf, 1e-310 };
+    // no denormals: the audio thread flushes them, and so may every test that ran a block before
+    const double values[] = { 0.0, -0.0, 1.5, -2.25, nan, inf, -inf, 1e-300 };
 
     for (double a : values)
     {
