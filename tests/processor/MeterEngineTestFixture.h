@@ -4,6 +4,7 @@
 
 #include "processor/Processor.h"
 #include "processor/dsp/MeterEngine.h"
+#include "tests/processor/TestSignals.h"
 #include "tests/support/TempHome.h"
 
 #include <functional>
@@ -12,11 +13,10 @@
     A meter engine with a default instance's settings, fed block by block with test signals,
     its requests carried from block to block as the processor carries them.
 */
-class MeterEngineFixture : public testing::Test
+class MeterEngineFixture : public testing::Test, public TestSignals
 {
 protected:
     using Index = MeterSettingIndex::Index;
-    using Signal = std::function<double (int)>;
 
     MeterEngineFixture()  { prepare (48000.0); }
 
@@ -81,21 +81,8 @@ protected:
 
     const MeterEngine::Readings& readings() const  { return engine->getReadings(); }
 
-    int samples (double seconds) const  { return (int) std::lround (seconds * rate_); }
-
-    static Signal constant (double v)  { return [v] (int) { return v; }; }
-
-    Signal sine (double amplitude, double hz) const
-    {
-        const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate_;
-        return [amplitude, w] (int n) { return amplitude * std::sin (w * n); };
-    }
-
-    static double fromDb (double db)  { return std::pow (10.0, db / 20.0); }
-
     MeterEngine::Settings settings;
     std::unique_ptr<MeterEngine> engine;
     MeterEngine::Requests requests;
-    double rate_ = 48000.0;
     int sampleCounter = 0;
 };

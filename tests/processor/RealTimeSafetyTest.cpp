@@ -4,6 +4,26 @@
 
 namespace
 {
+    /** The meter settings of a step of the allocation tests: every mode and switch comes round,
+        and the holds restart within blocks. */
+    std::vector<std::pair<MeterSettingIndex::Index, float>> settingsOfStep (int step, int variant)
+    {
+        using Index = MeterSettingIndex::Index;
+
+        return { { Index::VUmode, (float) (variant % 3) },
+                 { Index::RmsWindow, 150.0f + 97.0f * (float) step },
+                 { Index::RMSanalog, (float) (step % 2) },
+                 { Index::RmsOffset, (float) (variant % 5) },
+                 { Index::ShowDualMeters, (float) ((step / 2) % 2) },
+                 { Index::ForceMono, (float) ((step / 3) % 2) },
+                 { Index::VUholdTimeInf, (float) ((step / 4) % 2) },
+                 { Index::LEDclipHoldInf, (float) ((step / 5) % 2) },
+                 { Index::ReadoutHoldTimeInf, (float) ((step / 6) % 2) },
+                 { Index::VUholdTime, 0.1f },
+                 { Index::LEDclipHoldTime, 0.1f },
+                 { Index::ReadoutHoldTime, 0.1f } };
+    }
+
     template <typename SampleType>
     void fillNoise (juce::AudioBuffer<SampleType>& buffer, juce::Random& random)
     {
@@ -34,18 +54,10 @@ TEST_P (AllocationTest, ProcessBlockNeverAllocatesWhateverTheSettings)
             processor->weighting = variant;
             processor->displayDuo = step % 2;
             processor->displaySolo = step % 3;
-            setSetting (MeterSettingIndex::VUmode, (float) (variant % 3));
-            setSetting (MeterSettingIndex::RmsWindow, 150.0f + 97.0f * (float) step);
-            setSetting (MeterSettingIndex::RMSanalog, (float) (step % 2));
-            setSetting (MeterSettingIndex::RmsOffset, (float) (variant % 5));
-            setSetting (MeterSettingIndex::ShowDualMeters, (float) ((step / 2) % 2));
-            setSetting (MeterSettingIndex::ForceMono, (float) ((step / 3) % 2));
-            setSetting (MeterSettingIndex::VUholdTimeInf, (float) ((step / 4) % 2));
-            setSetting (MeterSettingIndex::LEDclipHoldInf, (float) ((step / 5) % 2));
-            setSetting (MeterSettingIndex::ReadoutHoldTimeInf, (float) ((step / 6) % 2));
-            setSetting (MeterSettingIndex::VUholdTime, 0.1f);
-            setSetting (MeterSettingIndex::LEDclipHoldTime, 0.1f);
-            setSetting (MeterSettingIndex::ReadoutHoldTime, 0.1f);
+
+            for (const auto& [index, value] : settingsOfStep (step, variant))
+                setSetting (index, value);
+
             setParam (processor->trimL, (float) (step % 7) - 3.0f);
             setParam (processor->trimMid, (float) (step % 5) - 2.0f);
             processor->resetHoldRequest = step % 4 == 0;
@@ -99,18 +111,10 @@ TEST_P (EngineAllocationTest, MeteringNeverAllocatesWhateverTheSettings)
             settings.weighting = variant;
             settings.displayDuo = step % 2;
             settings.displaySolo = step % 3;
-            set (Index::VUmode, (float) (variant % 3));
-            set (Index::RmsWindow, 150.0f + 97.0f * (float) step);
-            set (Index::RMSanalog, (float) (step % 2));
-            set (Index::RmsOffset, (float) (variant % 5));
-            set (Index::ShowDualMeters, (float) ((step / 2) % 2));
-            set (Index::ForceMono, (float) ((step / 3) % 2));
-            set (Index::VUholdTimeInf, (float) ((step / 4) % 2));
-            set (Index::LEDclipHoldInf, (float) ((step / 5) % 2));
-            set (Index::ReadoutHoldTimeInf, (float) ((step / 6) % 2));
-            set (Index::VUholdTime, 0.1f);
-            set (Index::LEDclipHoldTime, 0.1f);
-            set (Index::ReadoutHoldTime, 0.1f);
+
+            for (const auto& [index, value] : settingsOfStep (step, variant))
+                set (index, value);
+
             requests = { step % 4 == 0, step % 4 == 1, step % 4 == 2 };
             const int n = sizes[step % 6];
 
