@@ -141,7 +141,7 @@ void Processor::processAudio (juce::AudioBuffer<SampleType>& buffer)
     const bool routes = stereo && (forceMono || (toolGate && tools.monitorMode > MonitorRouting::lr
                                                           && tools.monitorMode < MonitorRouting::numModes));
 
-    if (! changesPair)
+    if (n > 0 && ! changesPair)
     {
         // the meters see the buffer as it stands; the smoothers step on unused
         trimSmoothL.skip (gainL, n);
