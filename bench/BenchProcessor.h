@@ -19,7 +19,8 @@ struct BenchProcessor
     }
 
     /** Processes copies of one block of noise for the benchmark's iterations; "samplesPerSecond" counts
-        stereo frames and "xRealTime" is seconds of audio processed per second of run time. */
+        stereo frames, "xRealTime" is seconds of audio processed per second of run time and "perFrame"
+        the run time of one stereo frame in seconds. */
     template <typename SampleType>
     void run (benchmark::State& state, unsigned int seed)
     {
@@ -43,6 +44,7 @@ struct BenchProcessor
         const double frames = (double) state.iterations() * blockSize;
         state.counters["samplesPerSecond"] = benchmark::Counter (frames, benchmark::Counter::kIsRate);
         state.counters["xRealTime"] = benchmark::Counter (frames / rate, benchmark::Counter::kIsRate);
+        state.counters["perFrame"] = benchmark::Counter (frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 
     juce::ScopedJuceInitialiser_GUI juce;

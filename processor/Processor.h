@@ -6,11 +6,8 @@
 #include "processor/MeterSetting.h"
 #include "processor/RelaxedAtomic.h"
 #include "processor/cParam.h"
-#include "processor/dsp/EnvelopeFollower.h"
 #include "processor/dsp/GainSmoother.h"
-#include "processor/dsp/NeedleBallistics.h"
-#include "processor/dsp/RmsDetector.h"
-#include "processor/dsp/WeightingFilter.h"
+#include "processor/dsp/MeterEngine.h"
 #include "processor/ChannelToolsSnapshot.h"
 #include "processor/dsp/ChannelFilter.h"
 #include "processor/dsp/DynEqState.h"
@@ -204,13 +201,10 @@ public:
     RelaxedAtomic<int> guiSize { 3 };             ///< window size index 0..5
     RelaxedAtomic<int> displaySolo { 0 };         ///< single-meter channel display 0..2
     RelaxedAtomic<int> displayDuo { 0 };          ///< dual-meter channel display 0..1
-    int lastDisplaySolo = 0;                      ///< view as seen by the last block (audio thread)
-    int lastDisplayDuo = 0;                       ///< view as seen by the last block (audio thread)
     RelaxedAtomic<int> weighting { 0 };           ///< weighting curve 0..5
     RelaxedAtomic<bool> inPlaceButtonState { true }; ///< only stored and loaded
     RelaxedAtomic<int> rmsScaleOffsetDb { 0 };    ///< RMS scale offset in dB (audio thread writes)
     RelaxedAtomic<int> meterType { 0 };           ///< meter type 0..5
-    int lastMeterType = 0;                        ///< meter type at the end of the last block
 
     RelaxedAtomic<bool> resetHoldRequest { false };     ///< window asks to reset the hold needle
     RelaxedAtomic<bool> resetLedRequest { false };      ///< window asks to reset the clip/peak LEDs
@@ -235,67 +229,23 @@ public:
     void updateBallistics();
 
     //==============================================================================
-    // ==== Metering state (audio thread) ====
-    /** Per-block values of the metering (snapshot, reference, hold lengths); defined with the frame. */
-    struct MeteringBlock;
+    // ==== Metering (audio thread) ====
+    /** Weighting, detectors, needle models, holds, envelopes, latches and readouts of both meters. */
+    MeterEngine meterEngine;
+
+    /** The meter settings snapshot of a block; monoMeters: both meters follow the first channel. */
+    MeterEngine::Settings takeMeterSettings (bool monoMeters) const noexcept;
 
     GainSmoother trimSmoothL;                     ///< smoothed left trim gain
     GainSmoother trimSmoothR;                     ///< smoothed right trim gain
-    WeightingFilter weightingFilter[2];           ///< weighting in front of each RMS detector
-    RmsDetector rmsDetector[2];                   ///< RMS detector per meter input
-    std::size_t rmsWindowSamples = 44100;         ///< RMS window length the histories hold
-    bool rmsAnalogActive = false;                 ///< "RMSanalog" state the histories were built with
-    NeedleBallistics needleModel[2];              ///< needle model per meter
-    EnvelopeFollower ledEnvelope[2];              ///< LED level envelopes
-    EnvelopeFollower peakEnvelope[2];             ///< RMS peak-arc envelopes
-    EnvelopeFollower holdNeedleEnvelope[2];       ///< hold-needle envelopes
-    double needleReadoutHold[2] = {};             ///< running maximum behind needleReadoutLevel
-    double heldNeedle[2] = {};                    ///< running maximum of the needle position
-    double peakReadoutHold[2] = {};               ///< running maximum behind peakReadoutLevel
-    double clipPeakHold[2] = {};                  ///< running maximum behind the clip latch
-    int holdCounter = 0;                          ///< samples since the hold needle restarted
-    int peakHoldCounter = 0;                      ///< samples since the held peak restarted
-    int clipHoldCounter = 0;                      ///< samples since the clip latch restarted
-    int readoutHoldCounter = 0;                   ///< samples since the readouts restarted
 
-    /** The audio thread's own copy of the meter outputs; published to the shared fields after each block. */
-    struct MeterValues
-    {
-        double needlePosition[2] = {}, needleReadoutLevel[2] = {}, holdNeedlePosition[2] = {}, peakHoldLevel[2] = {},
-               ledLevel[2] = {}, peakLevel[2] = {}, peakReadoutLevel[2] = {};
-        bool clipFlag[2] = {};
-    };
-    MeterValues meterValues;                      ///< audio-thread meter outputs
+    /** Sample pairs handed to the metering per pass when the channel tools change them. */
+    static constexpr int meterChunkSize = MeterEngine::chunkSize;
+    /** The processed pairs of one pass (preallocated, audio thread only). */
+    double meterLeft[meterChunkSize] = {}, meterRight[meterChunkSize] = {};
 
-    /** Designs both needle models and the envelope coefficients for a meter type. */
-    void updateBallistics (int type);
-    /** RMS window length and smoothing; clears the detectors when the window changed. */
-    void setUpRmsDetectors (const MeteringBlock& block);
-    /** Reference level, meter gain, peak scale and RMS scale offset of the block's meter type. */
-    void setUpMeterReference (MeteringBlock& block);
-    /** The display-change reset of needles, hold needles and needle models. */
-    void restartMetersForViewChange();
-    /** Samples metered per pass: each stage runs over a chunk, so consecutive samples overlap in the CPU. */
-    static constexpr int meterChunkSize = 256;
-    /** Per-sample values of the metering passes over one chunk (preallocated, audio thread only). */
-    struct MeterChunk
-    {
-        double left[meterChunkSize], right[meterChunkSize];       ///< processed pairs, then meter inputs A and B
-        double inputA[meterChunkSize], inputB[meterChunkSize];    ///< needle-model inputs
-        double positionA[meterChunkSize], positionB[meterChunkSize];
-        double levelA[meterChunkSize], levelB[meterChunkSize];    ///< needle-model levels after each sample
-    };
-    MeterChunk meterChunk;                        ///< scratch of the metering passes
-
-    /** Meters the first count processed pairs of meterChunk, in sample order. */
-    template <typename SampleType>
-    void meterSamples (const MeteringBlock& block, int count) noexcept;
-    /** Hold needle, held peak, LED and hold envelopes, clip latch and readouts of one sample
-        (needlePosition of meterValues holds that sample's positions). */
-    void updateHoldsAndReadouts (const MeteringBlock& block, double peakA, double peakB,
-                                 double level0, double level1) noexcept;
-    /** Copies the audio thread's meter outputs into the fields the window reads. */
-    void publishMeterValues() noexcept;
+    /** Copies the readings into the fields the window reads and settles the reset requests. */
+    void publishMeterValues (const MeterEngine::Readings& readings, MeterEngine::Requests requested) noexcept;
 
     //==============================================================================
     // ==== Channel tools (hand-over points of the block frame) ====

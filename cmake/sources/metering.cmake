@@ -2,6 +2,7 @@ target_sources(DAXOvelmar PRIVATE
     processor/dsp/BiquadSection.cpp
     processor/dsp/EnvelopeFollower.cpp
     processor/dsp/GainSmoother.cpp
+    processor/dsp/MeterEngine.cpp
     processor/dsp/MeterScale.cpp
     processor/dsp/NeedleBallistics.cpp
     processor/dsp/OnePoleSection.cpp
@@ -12,9 +13,12 @@ target_sources(DAXOvelmarTests PRIVATE
     tests/processor/AllocationCounter.cpp
     tests/processor/BlockFrameTest.cpp
     tests/processor/RealTimeSafetyTest.cpp
+    tests/processor/RecordedMeterOutputsTest.cpp
     tests/processor/BiquadSectionTest.cpp
     tests/processor/EnvelopeFollowerTest.cpp
+    tests/processor/MeterEngineTest.cpp
     tests/processor/MeterHoldTest.cpp
+    tests/processor/MeterLanesTest.cpp
     tests/processor/MeterReadingTest.cpp
     tests/processor/MeterScaleTest.cpp
     tests/processor/NeedleBallisticsTest.cpp

@@ -23,5 +23,20 @@ struct GainSmoother
         return gain;
     }
 
+    /** Takes a number of steps towards the target gain. A gain that one step leaves
+        unchanged stays unchanged, so a settled smoother costs nothing. */
+    void skip (double target, int numSteps) noexcept
+    {
+        for (int i = 0; i < numSteps; ++i)
+        {
+            const double next = (gain - target) * coefficient + target;
+
+            if (next == gain)
+                return;
+
+            gain = next;
+        }
+    }
+
     JUCE_LEAK_DETECTOR (GainSmoother)
 };

@@ -58,6 +58,22 @@ struct NeedleBallistics
         input is taken as silence. */
     double process (double x) noexcept;
 
+    /** The ways a design turns the input into a level. */
+    enum class Kind { vuIdeal, vuDaxo2, vuDaxo1, peak, direct };
+
+    /** The kind of the current design. */
+    Kind kind() const noexcept;
+
+    /** One sample of a kind on the magnitude a of the input: updates and returns the
+        level, without the scale law and without the type-change restart. */
+    template <Kind K>
+    double advance (double a) noexcept;
+
+    /** The step of advance() on anything with the model's fields: a model, or several
+        models side by side in lanes (T SamplePair). */
+    template <Kind K, typename Model, typename T>
+    static T advanceModel (Model& m, T a) noexcept;
+
     /** Zeroes the level, both VU envelope states and the three sections (coefficients
         and histories); the next design restores the coefficients. */
     void restart() noexcept;
@@ -72,35 +88,60 @@ struct NeedleBallistics
     JUCE_LEAK_DETECTOR (NeedleBallistics)
 };
 
+inline NeedleBallistics::Kind NeedleBallistics::kind() const noexcept
+{
+    if (meterType == 0)
+        return vuMode == 1 ? Kind::vuDaxo2 : (vuMode == 0 ? Kind::vuDaxo1 : Kind::vuIdeal);
+
+    return (meterType >= 1 && meterType <= 4) ? Kind::peak : Kind::direct;
+}
+
+template <NeedleBallistics::Kind K, typename Model, typename T>
+inline T NeedleBallistics::advanceModel (Model& m, T a) noexcept
+{
+    if constexpr (K == Kind::vuIdeal)
+    {
+        m.level = m.vuSection1.process (a);
+    }
+    else if constexpr (K == Kind::vuDaxo2)
+    {
+        m.level = m.vuEnvelope[0].process (m.vuSection1.process (a));
+    }
+    else if constexpr (K == Kind::vuDaxo1)
+    {
+        const T e0 = m.vuEnvelope[0].process (m.vuSection1.process (a));
+        const T e1 = m.vuEnvelope[1].process (m.vuSection2.process (a));
+        m.level = m.directWeight * e0 + m.blendWeight * e1;
+    }
+    else if constexpr (K == Kind::peak)
+    {
+        followEnvelope (m.level, m.ppmSection.process (a), m.ppmAttack, m.ppmRelease);
+    }
+    else
+    {
+        m.level = a;
+    }
+
+    return m.level;
+}
+
+template <NeedleBallistics::Kind K>
+inline double NeedleBallistics::advance (double a) noexcept
+{
+    return advanceModel<K> (*this, a);
+}
+
 inline double NeedleBallistics::process (double x) noexcept
 {
     const double a = std::isfinite (x) ? std::abs (x) : 0.0;
 
-    if (meterType == 0)
+    switch (kind())
     {
-        if (vuMode == 1)
-        {
-            level = vuEnvelope[0].process (vuSection1.process (a));
-        }
-        else if (vuMode == 0)
-        {
-            const double e0 = vuEnvelope[0].process (vuSection1.process (a));
-            const double e1 = vuEnvelope[1].process (vuSection2.process (a));
-            level = directWeight * e0 + blendWeight * e1;
-        }
-        else
-        {
-            level = vuSection1.process (a);
-        }
-    }
-    else if (meterType >= 1 && meterType <= 4)
-    {
-        const double y = ppmSection.process (a);
-        level = y + (level - y) * (y > level ? ppmAttack : ppmRelease);
-    }
-    else
-    {
-        level = a;
+        case Kind::vuIdeal:  advance<Kind::vuIdeal> (a); break;
+        case Kind::vuDaxo2:  advance<Kind::vuDaxo2> (a); break;
+        case Kind::vuDaxo1:  advance<Kind::vuDaxo1> (a); break;
+        case Kind::peak:     advance<Kind::peak> (a); break;
+        case Kind::direct:   advance<Kind::direct> (a); break;
     }
 
     double position = MeterScale::needlePositionForLevel (meterType, level, rmsTop);

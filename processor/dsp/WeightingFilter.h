@@ -45,8 +45,41 @@ struct WeightingFilter
     /** Per-curve constants: normalisation gains in single precision, widened. */
     static double curveGain (int weighting) noexcept;
 
+    /** The chain of one curve on a finite sample, before the gain, on anything with the
+        filter's sections: a filter, or several side by side in lanes (T SamplePair). */
+    template <int Curve, typename Filter, typename T>
+    static T runChain (Filter& f, T x) noexcept;
+
     JUCE_LEAK_DETECTOR (WeightingFilter)
 };
+
+template <int Curve, typename Filter, typename T>
+inline T WeightingFilter::runChain (Filter& f, T x) noexcept
+{
+    if constexpr (Curve >= 1 && Curve <= 3)
+    {
+        // A, B and C share one chain and differ only in how many high-pass sections lead it (4, 3, 2)
+        for (int i = 4 - Curve; i >= 0; --i)
+            x = f.highPass[i].processHighPass (x);
+
+        x = f.lowPass[1].process (x);
+        x = f.lowPass[0].process (x);
+    }
+    else if constexpr (Curve == 4)
+    {
+        x = f.peak[1].process (x);
+        x = f.peak[0].process (x);
+        x = f.highPass[0].processHighPass (x);
+        x = f.peak[2].process (x);
+    }
+    else if constexpr (Curve == 5)
+    {
+        x = f.shelfK.process (x);
+        x = f.highPassK.process (x);
+    }
+
+    return x;
+}
 
 inline double WeightingFilter::process (double x) noexcept
 {
@@ -55,31 +88,12 @@ inline double WeightingFilter::process (double x) noexcept
 
     switch (type)
     {
-        case 1:
-        case 2:
-        case 3:
-            // A, B and C share one chain and differ only in how many high-pass sections lead it (4, 3, 2)
-            for (int i = 4 - type; i >= 0; --i)
-                x = highPass[i].processHighPass (x);
-
-            x = lowPass[1].process (x);
-            x = lowPass[0].process (x);
-            break;
-
-        case 4:
-            x = peak[1].process (x);
-            x = peak[0].process (x);
-            x = highPass[0].processHighPass (x);
-            x = peak[2].process (x);
-            break;
-
-        case 5:
-            x = shelfK.process (x);
-            x = highPassK.process (x);
-            break;
-
-        default:
-            break;
+        case 1:  x = runChain<1> (*this, x); break;
+        case 2:  x = runChain<2> (*this, x); break;
+        case 3:  x = runChain<3> (*this, x); break;
+        case 4:  x = runChain<4> (*this, x); break;
+        case 5:  x = runChain<5> (*this, x); break;
+        default: break;
     }
 
     return x * gain;

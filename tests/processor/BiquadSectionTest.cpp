@@ -2,6 +2,7 @@
 
 #include "processor/dsp/BiquadSection.h"
 #include "processor/dsp/OnePoleSection.h"
+#include "tests/processor/TestCaseNames.h"
 
 #include <cmath>
 
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P (Sections, BiquadDesignTest, testing::Values (
     DesignCase { "lowpass", 0.5 }, DesignCase { "lowpass", 1.5 },
     DesignCase { "highpass", 0.5 }, DesignCase { "highpass", 0.75 },
     DesignCase { "peak", 0.5 }, DesignCase { "peak", 0.9 },
-    DesignCase { "shelf", 0.5 }, DesignCase { "shelf", 2.0 }));
+    DesignCase { "shelf", 0.5 }, DesignCase { "shelf", 2.0 }),
+    [] (const testing::TestParamInfo<DesignCase>& c)
+    {
+        return std::string (c.param.kind) + "_" + TestCaseNames::number (c.param.cornerOverRate) + "OfTheRate";
+    });
 
 TEST (BiquadSection, ZeroFrequencyDesignsStayFinite)
 {

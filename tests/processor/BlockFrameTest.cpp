@@ -1,5 +1,6 @@
 #include "tests/support/BufferCompare.h"
 #include "tests/processor/MeteringTestFixture.h"
+#include "tests/processor/TestCaseNames.h"
 
 #include <cmath>
 #include <cstring>
@@ -71,7 +72,8 @@ TEST_P (PassThroughTest, DefaultToolSettingsLeaveTheAudioBitIdentical)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Layouts, PassThroughTest, testing::Values (false, true));
+INSTANTIATE_TEST_SUITE_P (Layouts, PassThroughTest, testing::Values (false, true),
+                          [] (const testing::TestParamInfo<bool>& c) { return std::string (c.param ? "Mono" : "Stereo"); });
 
 class BlockSizeTest : public testing::TestWithParam<double> {};
 
@@ -124,7 +126,8 @@ TEST_P (BlockSizeTest, EveryBlockSizeGivesFiniteAndIdenticalMeterValues)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Rates, BlockSizeTest, testing::Values (22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0));
+INSTANTIATE_TEST_SUITE_P (Rates, BlockSizeTest, testing::Values (22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0),
+                          [] (const testing::TestParamInfo<double>& c) { return TestCaseNames::number (c.param) + "Hz"; });
 
 class NonFiniteInputTest : public MeteringFixture, public testing::WithParamInterface<int> {};
 
@@ -160,7 +163,8 @@ TEST_P (NonFiniteInputTest, MetersAndOutputRecoverOnceFiniteInputReturns)
     EXPECT_NEAR (fresh->needlePosition[1], processor->needlePosition[1], 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P (MeterTypes, NonFiniteInputTest, testing::Range (0, 6));
+INSTANTIATE_TEST_SUITE_P (MeterTypes, NonFiniteInputTest, testing::Range (0, 6),
+                          [] (const testing::TestParamInfo<int>& c) { return TestCaseNames::meterType (c.param); });
 
 class LowRateTest : public MeteringFixture, public testing::WithParamInterface<double> {};
 
@@ -178,14 +182,15 @@ TEST_P (LowRateTest, WeightingsAboveNyquistStayStable)
         run ([&] (int) { return random.nextDouble() - 0.5; }, [&] (int) { return random.nextDouble() - 0.5; }, samples (1.0));
         EXPECT_TRUE (MeterSnapshot (*processor).allFinite()) << "curve " << curve;
         EXPECT_LE (processor->needlePosition[0], 1.0);
-        EXPECT_TRUE (std::isfinite (processor->weightingFilter[0].peak[0].y1)) << "curve " << curve;
+        EXPECT_TRUE (std::isfinite (processor->meterEngine.getWeightingFilter (0).peak[0].y1)) << "curve " << curve;
 
         run (constant (0.0), constant (0.0), samples (1.0));
         EXPECT_EQ (processor->needlePosition[0], 0.0) << "curve " << curve << " does not settle";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Rates, LowRateTest, testing::Values (4000.0, 6000.0, 8000.0));
+INSTANTIATE_TEST_SUITE_P (Rates, LowRateTest, testing::Values (4000.0, 6000.0, 8000.0),
+                          [] (const testing::TestParamInfo<double>& c) { return TestCaseNames::number (c.param) + "Hz"; });
 
 TEST_F (MeteringFixture, BlockBeforePrepareToPlayStaysFinite)
 {
@@ -315,4 +320,34 @@ TEST_P (TrimGateTest, HiddenTrimsStopActingOnlyWhenTheOptionIsOn)
 
 INSTANTIATE_TEST_SUITE_P (Gates, TrimGateTest, testing::Values (
     GateCase { false, false, true }, GateCase { false, true, true },
-    GateCase { true, false, true }, GateCase { true, true, false }));
+    GateCase { true, false, true }, GateCase { true, true, false }),
+    [] (const testing::TestParamInfo<GateCase>& c)
+    {
+        return std::string (c.param.hideDisabled ? "HiddenDisabled" : "HiddenActive") + (c.param.metersOnly ? "_MetersOnly" : "_FullWindow");
+    });
+
+TEST_F (MeteringFixture, ResetRequestsWaitForASampleAndClearOnceTaken)
+{
+    prepare (48000.0);
+    run (constant (0.1), constant (0.1), 512);
+
+    processor->resetHoldRequest = true;
+    processor->resetLedRequest = true;
+    processor->resetReadoutsRequest = true;
+    runEmptyBlock();
+    EXPECT_TRUE (processor->resetHoldRequest.get());
+    EXPECT_TRUE (processor->resetLedRequest.get());
+    EXPECT_TRUE (processor->resetReadoutsRequest.get());
+
+    run (constant (0.1), constant (0.1), 1, 1);
+    EXPECT_FALSE (processor->resetHoldRequest.get());
+    EXPECT_FALSE (processor->resetLedRequest.get());
+    EXPECT_FALSE (processor->resetReadoutsRequest.get());
+
+    // a meter-type change raises the hold and readout requests itself, the LED request not
+    processor->meterType = 2;
+    runEmptyBlock();
+    EXPECT_TRUE (processor->resetHoldRequest.get());
+    EXPECT_FALSE (processor->resetLedRequest.get());
+    EXPECT_TRUE (processor->resetReadoutsRequest.get());
+}

@@ -53,3 +53,50 @@ TEST (GainSmoother, ClosesNinetyNinePercentOfAStepInItsTime)
 
     EXPECT_NEAR (s.gain, 0.99, 1e-9);
 }
+
+TEST (EnvelopeFollower, ValueAfterManySamplesMatchesStepping)
+{
+    for (double input : { 0.2, 0.9 })   // a glide down, and a rise with an attack
+    {
+        for (std::int64_t count : { 0, 1, 2, 17, 4800 })
+        {
+            EnvelopeFollower stepped;
+            stepped.setCoefficients (0.99, EnvelopeFollower::coefficientForTimeConstant (0.1, 48000.0));
+            stepped.state = 0.7;
+            const auto start = stepped;
+
+            for (std::int64_t n = 0; n < count; ++n)
+                stepped.process (input);
+
+            const double value = start.valueAfter (input, count);
+
+            if (count <= 1)
+                EXPECT_EQ (value, stepped.state) << input << ", " << count;
+            else
+                EXPECT_NEAR (value, stepped.state, 1e-13) << input << ", " << count;
+
+            EXPECT_EQ (start.state, 0.7);
+        }
+    }
+}
+
+TEST (GainSmoother, SkippingStepsEqualsTakingThemOneByOne)
+{
+    for (int steps : { 0, 1, 5, 48000 })
+    {
+        for (double from : { 0.0, 0.25, 1.0 })
+        {
+            GainSmoother skipped, stepped;
+            skipped.setTime (0.05, 48000.0);
+            stepped.setTime (0.05, 48000.0);
+            skipped.gain = stepped.gain = from;
+
+            skipped.skip (1.0, steps);
+
+            for (int n = 0; n < steps; ++n)
+                stepped.process (1.0);
+
+            EXPECT_EQ (skipped.gain, stepped.gain) << steps << " steps from " << from;
+        }
+    }
+}

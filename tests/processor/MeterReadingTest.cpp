@@ -1,4 +1,6 @@
+#include "tests/processor/MeterEngineTestFixture.h"
 #include "tests/processor/MeteringTestFixture.h"
+#include "tests/processor/TestCaseNames.h"
 
 #include <cmath>
 
@@ -36,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P (NeedleTypes, DcReadingTest, testing::Values (
     DcCase { 1, -20.0, 0.4038249 },  DcCase { 1, 0.0, 0.8358139 }, DcCase { 1, 6.0, 0.9944086 },
     DcCase { 2, -20.0, 0.1584570 },  DcCase { 2, 0.0, 0.4602747 }, DcCase { 2, 6.0, 0.6474368 },
     DcCase { 3, -20.0, 0.1499553 },  DcCase { 3, 0.0, 0.6327795 }, DcCase { 3, 6.0, 0.7912347 },
-    DcCase { 4, -20.0, 0.4610170 },  DcCase { 4, 0.0, 0.8 },       DcCase { 4, 6.0, 0.9016949 }));
+    DcCase { 4, -20.0, 0.4610170 },  DcCase { 4, 0.0, 0.8 },       DcCase { 4, 6.0, 0.9016949 }),
+    [] (const testing::TestParamInfo<DcCase>& c)
+    {
+        const auto level = c.param.dbAboveReference < -500.0 ? std::string ("Silence")
+                                                             : TestCaseNames::number (c.param.dbAboveReference) + "dB";
+        return TestCaseNames::meterType (c.param.meterType) + "_" + level;
+    });
 
 struct RmsCase
 {
@@ -47,6 +55,12 @@ struct RmsCase
 };
 
 class RmsReadingTest : public MeteringFixture, public testing::WithParamInterface<RmsCase> {};
+
+static std::string compensationName (int compensation)
+{
+    const char* const names[] = { "NoCompensation", "AES17", "K12", "K14", "K20" };
+    return names[compensation];
+}
 
 TEST_P (RmsReadingTest, SteadySineReadsItsRmsLevel)
 {
@@ -69,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P (Compensations, RmsReadingTest, testing::Values (
     RmsCase { 3, -14.0, 0.636740, 12 },
     RmsCase { 4, -20.0, 0.470994, 18 },
     RmsCase { 0, -20.0, 0.277912, 0 },
-    RmsCase { 4, -3.0103, 0.940323, 18 }));
+    RmsCase { 4, -3.0103, 0.940323, 18 }),
+    [] (const testing::TestParamInfo<RmsCase>& c)
+    {
+        return compensationName (c.param.compensation) + "_" + TestCaseNames::number (c.param.sineRmsDbfs) + "dBFS";
+    });
 
 TEST_F (MeteringFixture, RmsOffsetIsZeroForTheNeedleTypes)
 {
@@ -110,27 +128,26 @@ TEST_F (MeteringFixture, ChangingTheRmsWindowRestartsTheDetectors)
     EXPECT_NEAR (processor->needlePosition[0], settled, 1e-3);
 }
 
-TEST_F (MeteringFixture, MeterTypeChangeShowsZeroForOneSampleAndRestartsHoldAndReadouts)
+TEST_F (MeterEngineFixture, MeterTypeChangeShowsZeroForOneSampleAndRestartsHoldAndReadouts)
 {
-    prepare (48000.0);
-    processor->meterType = 1;
+    settings.meterType = 1;
     run (constant (0.1), constant (0.1), samples (0.5));
-    EXPECT_GT (processor->needlePosition[0], 0.5);
+    EXPECT_GT (readings().needlePosition[0], 0.5);
 
-    processor->meterType = 3;
+    settings.meterType = 3;
     runEmptyBlock();
-    EXPECT_TRUE (processor->resetHoldRequest.get());
-    EXPECT_TRUE (processor->resetReadoutsRequest.get());
-    EXPECT_FALSE (processor->resetLedRequest.get());
+    EXPECT_TRUE (requests.hold);
+    EXPECT_TRUE (requests.readouts);
+    EXPECT_FALSE (requests.led);
 
     run (constant (0.1), constant (0.1), 1, 1);
-    EXPECT_EQ (processor->needlePosition[0], 0.0);
-    EXPECT_EQ (processor->needlePosition[1], 0.0);
-    EXPECT_FALSE (processor->resetHoldRequest.get());
-    EXPECT_FALSE (processor->resetReadoutsRequest.get());
-    EXPECT_EQ (processor->needleReadoutHold[0], 0.0);
-    EXPECT_EQ (processor->heldNeedle[0], 0.0);
+    EXPECT_EQ (readings().needlePosition[0], 0.0);
+    EXPECT_EQ (readings().needlePosition[1], 0.0);
+    EXPECT_FALSE (requests.hold);
+    EXPECT_FALSE (requests.readouts);
+    EXPECT_EQ (engine->getNeedleReadoutHold (0), 0.0);
+    EXPECT_EQ (engine->getHeldNeedle (0), 0.0);
 
     run (constant (0.1), constant (0.1), 1, 1);
-    EXPECT_GT (processor->needlePosition[0], 0.0);
+    EXPECT_GT (readings().needlePosition[0], 0.0);
 }

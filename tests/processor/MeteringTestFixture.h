@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "processor/Processor.h"
+#include "tests/processor/TestSignals.h"
 #include "tests/support/TempHome.h"
 
 #include <functional>
 
 /** A processor prepared as a host prepares it, with helpers to drive the meters with test signals. */
-class MeteringFixture : public testing::Test
+class MeteringFixture : public testing::Test, public TestSignals
 {
 protected:
-    using Signal = std::function<double (int)>;
 
     ~MeteringFixture() override
     {
@@ -82,20 +82,7 @@ protected:
         processor->processBlock (buffer, midi);
     }
 
-    int samples (double seconds) const  { return (int) std::lround (seconds * rate_); }
-
-    static Signal constant (double v)  { return [v] (int) { return v; }; }
-
-    Signal sine (double amplitude, double hz) const
-    {
-        const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate_;
-        return [amplitude, w] (int n) { return amplitude * std::sin (w * n); };
-    }
-
-    static double fromDb (double db)  { return std::pow (10.0, db / 20.0); }
-
     TempHome home;
     std::unique_ptr<Processor> processor { std::make_unique<Processor>() };
-    double rate_ = 48000.0;
     int sampleCounter = 0;
 };

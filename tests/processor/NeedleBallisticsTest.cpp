@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "processor/dsp/NeedleBallistics.h"
+#include "tests/processor/TestCaseNames.h"
 
 #include <cmath>
 #include <complex>
@@ -66,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P (Ppm, PeakMeterTimesTest, testing::Values (
     PeakTimeCase { 2, 0.0, 3600.0, false, 4392.0 },
     PeakTimeCase { 3, 10.0, 1800.0, false, 1800.0 * (1.0 + 0.22 * std::sqrt (1600.0 / 3400.0)) },
     PeakTimeCase { 4, 5.0, 2400.0, true, 5.0 },
-    PeakTimeCase { 1, 100.0, 2400.0, true, 100.0 }));
+    PeakTimeCase { 1, 100.0, 2400.0, true, 100.0 }),
+    [] (const testing::TestParamInfo<PeakTimeCase>& c)
+    {
+        const auto time = c.param.rising ? "_Rise" + TestCaseNames::number (c.param.rise) : "_Fall" + TestCaseNames::number (c.param.fall);
+        return TestCaseNames::meterType (c.param.meterType) + time + "ms";
+    });
 
 TEST (NeedleBallistics, PeakMeterWithZeroRiseJumpsToTheFilteredInput)
 {
@@ -91,6 +97,12 @@ struct VuDesignCase
 
 class VuDesignTest : public testing::TestWithParam<VuDesignCase> {};
 
+static std::string vuModeName (int mode)
+{
+    const char* const names[] = { "Daxo1", "Daxo2", "Ideal" };
+    return names[mode];
+}
+
 TEST_P (VuDesignTest, MatchesTheDesignValues)
 {
     const auto p = GetParam();
@@ -114,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P (Vu, VuDesignTest, testing::Values (
     VuDesignCase { 1, 300.0, 300.0, 1.0, 3.3, 0.6, 150.0, 150.0 },
     VuDesignCase { 1, 600.0, 300.0, 1.0, 3.3, 0.6, 450.0, 150.0 },
     VuDesignCase { 1, 300.0, 900.0, 5.5, 3.3, 0.75, 150.0, 750.0 },
-    VuDesignCase { 0, 300.0, 300.0, 1.0, 8.0 / 3.0, 0.75, 300.0 * 1.0000001 * 1.0533333, 300.0 * 0.9999856 * 1.25 }));
+    VuDesignCase { 0, 300.0, 300.0, 1.0, 8.0 / 3.0, 0.75, 300.0 * 1.0000001 * 1.0533333, 300.0 * 0.9999856 * 1.25 }),
+    [] (const testing::TestParamInfo<VuDesignCase>& c)
+    {
+        return vuModeName (c.param.vuMode) + "_Rise" + TestCaseNames::number (c.param.rise) + "_Fall"
+               + TestCaseNames::number (c.param.fall) + "_Overshoot" + TestCaseNames::number (c.param.overshoot);
+    });
 
 TEST (NeedleBallistics, DaxoOneSecondPathIsTheSlowerOne)
 {
@@ -144,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P (DaxoOne, OvershootFitTest, testing::Values (
     OvershootCase { 1.0, 0.0000228, 1.0000001, 0.9999856, 2e-7 },
     OvershootCase { 2.0, 0.1326, 0.9597, 0.9777, 1e-4 },
     OvershootCase { 5.0, 0.4639, 0.9553, 0.8967, 1e-4 },
-    OvershootCase { 10.0, 1.0000035, 1.0016646, 0.9999523, 2e-7 }));
+    OvershootCase { 10.0, 1.0000035, 1.0016646, 0.9999523, 2e-7 }),
+    [] (const testing::TestParamInfo<OvershootCase>& c) { return "Overshoot" + TestCaseNames::number (c.param.overshoot); });
 
 TEST (NeedleBallistics, SteadySineDrivesTheIdealVuToItsRectifiedMean)
 {

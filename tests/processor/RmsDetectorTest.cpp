@@ -107,3 +107,42 @@ TEST (RmsDetector, WindowIsLimitedToTheHistory)
 
     EXPECT_NEAR (level, 0.5, 1e-12);
 }
+
+TEST (RmsDetector, PairStepsAsTwoDetectorsThroughTheWrapOfTheirHistories)
+{
+    RmsDetector pair[2], alone[2];
+
+    for (auto* set : { pair, alone })
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            set[i].prepare (100);
+            set[i].setWindow (37);
+            set[i].setCoefficients (0.3, 0.9);
+        }
+    }
+
+    ASSERT_TRUE (RmsDetector::Pair::canPair (pair[0], pair[1]));
+    RmsDetector::Pair both (pair[0], pair[1]);
+
+    for (int n = 0; n < 450; ++n)   // four and a half times round the history
+    {
+        const SamplePair x (std::sin (n * 0.1), n % 50 < 10 ? 0.0 : std::cos (n * 0.37) * 2.0);
+        const auto level = both.step (x);
+        ASSERT_EQ (level[0], alone[0].step (x[0])) << n;
+        ASSERT_EQ (level[1], alone[1].step (x[1])) << n;
+    }
+
+    both.store();
+
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ (pair[i].sum, alone[i].sum);
+        EXPECT_EQ (pair[i].level, alone[i].level);
+        EXPECT_EQ (pair[i].step (0.5), alone[i].step (0.5));   // the histories and positions agree too
+    }
+
+    RmsDetector other;
+    other.prepare (64);
+    EXPECT_FALSE (RmsDetector::Pair::canPair (pair[0], other));
+}

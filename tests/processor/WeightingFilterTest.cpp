@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "processor/dsp/WeightingFilter.h"
+#include "tests/processor/TestCaseNames.h"
 
 #include <cmath>
 #include <complex>
@@ -107,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P (Curves, WeightingCurveTest, testing::Values (
     CurvePoint { 2, 31.5, 0.5 }, CurvePoint { 2, 100.0, 0.5 }, CurvePoint { 2, 4000.0, 0.5 }, CurvePoint { 2, 8000.0, 1.2 },
     CurvePoint { 3, 31.5, 0.5 }, CurvePoint { 3, 100.0, 0.5 }, CurvePoint { 3, 4000.0, 0.5 }, CurvePoint { 3, 8000.0, 1.2 },
     CurvePoint { 4, 100.0, 2.0 }, CurvePoint { 4, 500.0, 0.5 }, CurvePoint { 4, 3150.0, 0.5 }, CurvePoint { 4, 8000.0, 0.5 },
-    CurvePoint { 5, 31.5, 0.5 }, CurvePoint { 5, 100.0, 0.5 }, CurvePoint { 5, 4000.0, 0.5 }, CurvePoint { 5, 10000.0, 0.5 }));
+    CurvePoint { 5, 31.5, 0.5 }, CurvePoint { 5, 100.0, 0.5 }, CurvePoint { 5, 4000.0, 0.5 }, CurvePoint { 5, 10000.0, 0.5 }),
+    [] (const testing::TestParamInfo<CurvePoint>& c)
+    {
+        return TestCaseNames::weighting (c.param.curve) + "_" + TestCaseNames::number (c.param.frequency) + "Hz";
+    });
 
 struct OneKilohertzCase
 {
@@ -130,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P (Curves, WeightingAt1kHzTest, testing::Values (
     OneKilohertzCase { 2, 44100.0, -0.04 }, OneKilohertzCase { 2, 48000.0, -0.03 },
     OneKilohertzCase { 3, 44100.0, -0.04 }, OneKilohertzCase { 3, 48000.0, -0.04 },
     OneKilohertzCase { 4, 44100.0, 0.37 },  OneKilohertzCase { 4, 48000.0, 0.35 },
-    OneKilohertzCase { 5, 44100.0, 0.05 },  OneKilohertzCase { 5, 48000.0, 0.05 }));
+    OneKilohertzCase { 5, 44100.0, 0.05 },  OneKilohertzCase { 5, 48000.0, 0.05 }),
+    [] (const testing::TestParamInfo<OneKilohertzCase>& c)
+    {
+        return TestCaseNames::weighting (c.param.curve) + "_" + TestCaseNames::number (c.param.fs) + "Hz";
+    });
 
 TEST (WeightingFilter, AWeightingAtLowFrequenciesMatchesItsDesign)
 {
