@@ -171,7 +171,9 @@ TEST (WindowLifetimeTest, OpenGLRenderingIsAttachedAtOpeningAndDetachedAtClosing
     auto& e = h.open();
     EXPECT_EQ (e.openGLContext.getTargetComponent(), &e);
 
-    // On the desktop the window renders through OpenGL.
+   #if ! defined (__SANITIZE_ADDRESS__)
+    // On the desktop the window renders through OpenGL. (Not under the leak checker: the GL driver keeps
+    // allocations in a library it unloads at exit, which cannot be told apart from leaks there.)
     e.setTopLeftPosition (0, 0);
     e.addToDesktop (0);
     e.setVisible (true);
@@ -180,6 +182,7 @@ TEST (WindowLifetimeTest, OpenGLRenderingIsAttachedAtOpeningAndDetachedAtClosing
         ProcessorHarness::pumpMessages (20);
 
     EXPECT_TRUE (e.openGLContext.isAttached());
+   #endif
 
     // Switching the option off takes effect at the next opening.
     h.processor.globalSettings->useOpenGL = false;
