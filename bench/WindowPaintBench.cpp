@@ -40,7 +40,10 @@ namespace
             for (int i = 0; i < 3; ++i)
                 WindowTestHarness::pollTree (*editor);
 
-            frame = juce::Image (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true, juce::SoftwareImageType());
+            // Inside a host's window, as a host shows it (a window's own image cache is used only by its parent).
+            host.setSize (editor->getWidth(), editor->getHeight());
+            host.addAndMakeVisible (*editor);
+            frame = juce::Image (juce::Image::RGB, editor->getWidth(), editor->getHeight(), true, juce::SoftwareImageType());
             paint();
         }
 
@@ -65,7 +68,7 @@ namespace
         void paint()
         {
             juce::Graphics g (frame);
-            editor->paintEntireComponent (g, false);
+            host.paintEntireComponent (g, true);
         }
 
         /** Paints only where the moving parts are, as the window's peer does after a tick. */
@@ -84,7 +87,14 @@ namespace
 
             juce::Graphics g (frame);
             g.reduceClipRegion (dirty);
-            editor->paintEntireComponent (g, false);
+            host.paintEntireComponent (g, true);
+        }
+
+        /** Everything drawn again from scratch: every cache invalidated, then the whole window painted. */
+        [[gnu::noinline]] void repaintEverything()   // named, so that a profiler can count one repaint
+        {
+            invalidate (*editor);
+            paint();
         }
 
         /** Throws away every cached image of a component and its children. */
@@ -97,6 +107,7 @@ namespace
         }
 
         BenchProcessor bench;
+        juce::Component host;
         std::unique_ptr<Editor> editor;
         juce::Image frame;
     };
@@ -108,8 +119,7 @@ static void WindowFullRepaint (benchmark::State& state)
 
     for (auto _ : state)
     {
-        Window::invalidate (*window.editor);
-        window.paint();
+        window.repaintEverything();
         benchmark::DoNotOptimize (window.frame.getPixelAt (10, 10));
     }
 }

@@ -2,6 +2,7 @@
 # monitor section and the meters-only strip.
 target_sources(DAXOvelmar PRIVATE
     gui/editor/SkinStyle.cpp
+    gui/editor/PanelTexture.cpp
     gui/editor/Background.cpp
     gui/editor/GRmeterComponent.cpp
     gui/editor/PanelSection.cpp

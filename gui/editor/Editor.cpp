@@ -133,9 +133,6 @@ Editor::Editor (Processor& p)
     {
         auto face = addTo (*this, std::make_unique<juce::ImageComponent> (juce::String()));
         face->setImage (getMeterFaceImage (0, 0));
-        // The face is stretched from its picture on every paint: keep the result, since the needles
-        // under it repaint it many times a second.
-        face->setBufferedToImage (true);
         face->setInterceptsMouseClicks (false, false);
         return face;
     };
@@ -284,6 +281,7 @@ void Editor::resized()
     placeNeedle (*holdNeedles[1], r (624.0f) + NX);
     faceImages[0]->setBounds (FX, FY, FW, r (287.0f));
     faceImages[1]->setBounds (r (625.0f) + FX, FY, FW, r (287.0f));
+    updateFacePictures();
 
     if (unitW != unitWidthAtSkin)
     {
@@ -308,10 +306,18 @@ void Editor::setSkin (int skin)
     meterUnits[1]->setSkin (index);
     unitWidthAtSkin = meterUnits[0]->getWidth();
 
+    const auto& picture = getMeterFaceImage (contrast ? 1 : 0, index);
+
+    if (picture != facePicture)
+    {
+        facePicture = picture;
+        scaledFacePicture = {};
+    }
+
+    updateFacePictures();
+
     for (int side = 0; side < 2; ++side)
     {
-        faceImages[side]->setImage (getMeterFaceImage (contrast ? 1 : 0, index), juce::RectanglePlacement::stretchToFit);
-
         needleStyle.applyTo (*mainNeedles[side]);
         mainNeedles[side]->colour = colours.ink;
         mainNeedles[side]->repaint();
@@ -325,6 +331,25 @@ void Editor::setSkin (int skin)
     }
 
     updateMeterVisibility();
+}
+
+void Editor::updateFacePictures()
+{
+    // The needles under the faces repaint them many times a second: the picture is scaled to the
+    // faces' size once, here, and then drawn as it is.
+    const auto size = faceImages[0]->getBounds().getBottomRight() - faceImages[0]->getPosition();
+    juce::Image shown;
+
+    if (facePicture.isValid() && size.x > 0 && size.y > 0)
+    {
+        if (scaledFacePicture.getWidth() != size.x || scaledFacePicture.getHeight() != size.y)
+            scaledFacePicture = facePicture.rescaled (size.x, size.y, juce::Graphics::highResamplingQuality);
+
+        shown = scaledFacePicture;
+    }
+
+    for (auto& face : faceImages)
+        face->setImage (shown, juce::RectanglePlacement::stretchToFit);
 }
 
 void Editor::updateMeterVisibility()

@@ -75,7 +75,7 @@ public:
     std::unique_ptr<VUneedleComponent> mainNeedles[2];
     std::unique_ptr<VUneedleComponent> secondNeedle;          ///< red, single view only
     std::unique_ptr<VUneedleComponent> holdNeedles[2];        ///< orange
-    std::unique_ptr<juce::ImageComponent> faceImages[2];      ///< face pictures above the needles
+    std::unique_ptr<juce::ImageComponent> faceImages[2];      ///< face pictures above the needles, scaled to their bounds
     std::unique_ptr<MainComponent> mainComponent;
     std::unique_ptr<VuComponent> meterUnits[2];
     std::unique_ptr<juce::TooltipWindow> tooltipWindow;       ///< exists while tooltips are on
@@ -109,9 +109,13 @@ private:
     void synchroniseSettings();
     void moveNeedlesAndArcs();
     void applyRmsOffset (KPeakMeter& arc) const;
+    void updateFacePictures();
 
     // The meter units' scale glow depends on their width: it is applied again when the width changes.
     int unitWidthAtSkin = -1;
+
+    // The face picture of the skin and contrast last applied, and its copy scaled to the faces' size.
+    juce::Image facePicture, scaledFacePicture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Editor)
 };

@@ -336,7 +336,20 @@ TEST_F (EditorTest, SkinAndContrastOfTheMeterSection)
                 EXPECT_EQ (needle.highlight, style.highlight);
                 EXPECT_EQ (needle.outlineWidthFactor, style.outlineWidthFactor);
                 EXPECT_EQ (needle.colour, colours.ink);
-                EXPECT_EQ (e.faceImages[side]->getImage(), getMeterFaceImage (contrast ? 1 : 0, skin));
+                // The face shows its skin's picture for the contrast, scaled to the face (none for skins 5 to 7).
+                const auto& picture = getMeterFaceImage (contrast ? 1 : 0, skin);
+                const auto& shown = e.faceImages[side]->getImage();
+                ASSERT_EQ (shown.isValid(), picture.isValid());
+
+                if (picture.isValid())
+                {
+                    const auto size = e.faceImages[side]->getLocalBounds();
+                    ASSERT_EQ (shown.getBounds(), size);
+                    const auto expected = picture.rescaled (size.getWidth(), size.getHeight(), juce::Graphics::highResamplingQuality);
+                    EXPECT_EQ (shown.getPixelAt (size.getCentreX(), size.getHeight() / 3), expected.getPixelAt (size.getCentreX(), size.getHeight() / 3));
+                    EXPECT_EQ (shown.getPixelAt (10, 10), expected.getPixelAt (10, 10));
+                }
+
                 EXPECT_EQ (e.peakArcs[side]->colourA, colours.ink);
                 EXPECT_EQ (e.holdArcs[side]->colourB, colours.redZone);
                 EXPECT_EQ (e.holdNeedles[side]->colour, juce::Colours::orange);

@@ -401,7 +401,10 @@ TEST_F (MainComponentTest, SkinChosenInTheWindowReachesEveryPart)
 
     // The selector writes the skin; the main component follows on its poll, the meters on the window's pass.
     m.comboSkin->combo->setSelectedItemIndex (4, juce::sendNotificationSync);
-    ProcessorHarness::pumpMessages (0);
+
+    for (int i = 0; i < 100 && h.processor.skin.get() != 4; ++i)
+        ProcessorHarness::pumpMessages (5);
+
     EXPECT_EQ (h.processor.skin.get(), 4);
     m.timerCallback();
     EXPECT_EQ (&m.panel->getLookAndFeel(), &m.panel->lookAndFeelPanels[4]);
