@@ -452,3 +452,20 @@ TEST_F (MainComponentTest, TextsItemsAndTooltips)
     EXPECT_FALSE (m.labelChInUse->isEditableOnSingleClick());
     EXPECT_EQ (m.labelChInUse->getComponentEffect(), &m.indicatorShadow);
 }
+
+TEST_F (MainComponentTest, SkinAndSizeChangedTogetherAreBothApplied)
+{
+    // A preset load changes both; the window's pass lays the main component out before its own poll.
+    auto& e = h.open();
+    auto& m = *e.mainComponent;
+    h.processor.skin = 6;
+    h.processor.guiSize = 1;
+
+    ProcessorHarness::tick (e, 3);
+    EXPECT_EQ (e.getWidth(), 499);
+    m.timerCallback();
+
+    EXPECT_EQ (&m.getLookAndFeel(), &m.lookAndFeelSkins[6]);
+    EXPECT_EQ (&m.panel->getLookAndFeel(), &m.panel->lookAndFeelPanels[6]);
+    EXPECT_EQ (m.buttonLink->skin, 6);
+}
