@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gui/editor/TakeChange.h"
 #include "gui/look/ImageTables.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
@@ -394,17 +395,7 @@ void Editor::synchroniseSettings()
     auto& p = processorRef;
     auto layoutNeeded = false;
 
-    // Takes a value into its cache; true when it differed.
-    auto take = [] (auto& cache, auto value)
-    {
-        if (cache == value)
-            return false;
-
-        cache = value;
-        return true;
-    };
-
-    if (take (lastRefreshRate, p.globalSettings->needleRefreshRate.get()))
+    if (takeChange (lastRefreshRate, p.globalSettings->needleRefreshRate.get()))
         layoutNeeded = true;
 
     auto followArcs = [this] (float KPeakMeter::* field, int value)
@@ -416,13 +407,13 @@ void Editor::synchroniseSettings()
         }
     };
 
-    if (take (lastRmsRedThreshold, roundedSetting (RmsRedThreshold)))
+    if (takeChange (lastRmsRedThreshold, roundedSetting (RmsRedThreshold)))
         followArcs (&KPeakMeter::redThreshold, lastRmsRedThreshold);
 
-    if (take (lastRmsComfortZone, roundedSetting (RmsComfortZone)))
+    if (takeChange (lastRmsComfortZone, roundedSetting (RmsComfortZone)))
         followArcs (&KPeakMeter::comfortZone, lastRmsComfortZone);
 
-    if (take (lastRmsOffset, roundedSetting (RmsOffset)))
+    if (takeChange (lastRmsOffset, roundedSetting (RmsOffset)))
     {
         for (auto* arc : { peakArcs[0].get(), holdArcs[0].get(), peakArcs[1].get(), holdArcs[1].get() })
         {
@@ -437,13 +428,13 @@ void Editor::synchroniseSettings()
     }
 
     // Compared as the processor holds them, so a value outside the table is applied once, not every pass.
-    if (take (lastSkin, p.skin.get()))
+    if (takeChange (lastSkin, p.skin.get()))
         setSkin (lastSkin);
 
-    if (take (lastContrast, isOn (VUcontrast)))
+    if (takeChange (lastContrast, isOn (VUcontrast)))
         setSkin (lastSkin);
 
-    if (take (lastGuiSize, p.guiSize.get()))
+    if (takeChange (lastGuiSize, p.guiSize.get()))
     {
         guiScale = guiScaleFor (lastGuiSize);
         layoutNeeded = true;
@@ -454,10 +445,10 @@ void Editor::synchroniseSettings()
     else
         secondNeedle->setVisible (p.displaySolo.get() != 0);
 
-    if (take (lastShowHoldNeedle, isOn (ShowHoldNeedle)))
+    if (takeChange (lastShowHoldNeedle, isOn (ShowHoldNeedle)))
         updateMeterVisibility();
 
-    if (take (lastTooltips, p.globalSettings->tooltips.get()))
+    if (takeChange (lastTooltips, p.globalSettings->tooltips.get()))
     {
         if (lastTooltips && tooltipWindow == nullptr)
         {
@@ -471,33 +462,33 @@ void Editor::synchroniseSettings()
         }
     }
 
-    layoutNeeded = take (lastMeterType, p.meterType.get()) || layoutNeeded;
-    layoutNeeded = take (lastMonoInput, p.monoInput.get()) || layoutNeeded;
-    layoutNeeded = take (lastForceMono, isOn (ForceMono)) || layoutNeeded;
-    layoutNeeded = take (lastShowMetersOnly, isOn (ShowMetersOnly)) || layoutNeeded;
-    layoutNeeded = take (lastShowPanel, isOn (ShowPanel)) || layoutNeeded;
-    layoutNeeded = take (lastShowChannelTools, isOn (ShowChannelTools)) || layoutNeeded;
-    layoutNeeded = take (lastShowInstanceLabel, isOn (ShowInstanceLabel)) || layoutNeeded;
+    layoutNeeded = takeChange (lastMeterType, p.meterType.get()) || layoutNeeded;
+    layoutNeeded = takeChange (lastMonoInput, p.monoInput.get()) || layoutNeeded;
+    layoutNeeded = takeChange (lastForceMono, isOn (ForceMono)) || layoutNeeded;
+    layoutNeeded = takeChange (lastShowMetersOnly, isOn (ShowMetersOnly)) || layoutNeeded;
+    layoutNeeded = takeChange (lastShowPanel, isOn (ShowPanel)) || layoutNeeded;
+    layoutNeeded = takeChange (lastShowChannelTools, isOn (ShowChannelTools)) || layoutNeeded;
+    layoutNeeded = takeChange (lastShowInstanceLabel, isOn (ShowInstanceLabel)) || layoutNeeded;
 
-    if (! p.monoInput.get() && take (dualView, isOn (ShowDualMeters)))
+    if (! p.monoInput.get() && takeChange (dualView, isOn (ShowDualMeters)))
     {
         updateMeterVisibility();
         layoutNeeded = true;
     }
 
-    if (take (lastDisplayDuo, p.displayDuo.get()))
+    if (takeChange (lastDisplayDuo, p.displayDuo.get()))
     {
         updateMeterVisibility();
         layoutNeeded = true;
     }
 
-    if (take (lastDisplaySolo, p.displaySolo.get()))
+    if (takeChange (lastDisplaySolo, p.displaySolo.get()))
     {
         updateMeterVisibility();
         layoutNeeded = true;
     }
 
-    if (take (lastHideAll, isOn (HideAll)) || layoutNeeded)
+    if (takeChange (lastHideAll, isOn (HideAll)) || layoutNeeded)
         resized();
 }
 

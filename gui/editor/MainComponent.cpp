@@ -5,6 +5,7 @@
 
 #include "gui/dialogs/GlobalSettingsComponent.h"
 #include "gui/editor/SkinStyle.h"
+#include "gui/editor/TakeChange.h"
 #include "gui/look/CopyLookAndFeelColours.h"
 #include "gui/look/LookAndFeelRelease.h"
 #include "gui/look/SwitchBinding.h"
@@ -367,16 +368,6 @@ void MainComponent::timerCallback()
 
     auto changed = false;
 
-    // Takes a value into its cache; true when it differed.
-    auto take = [] (bool& cache, bool value)
-    {
-        if (cache == value)
-            return false;
-
-        cache = value;
-        return true;
-    };
-
     const auto hideAll = isOn (HideAll);
 
     if (buttonHideAll->getToggleState() != hideAll)
@@ -386,13 +377,13 @@ void MainComponent::timerCallback()
         changed = true;
     }
 
-    changed = take (panelCache, isOn (ShowPanel)) || changed;
-    changed = take (channelToolsCache, isOn (ShowChannelTools)) || changed;
-    changed = take (monoCache, processor->monoInput.get()) || changed;
-    changed = take (forceMonoCache, isOn (ForceMono)) || changed;
+    changed = takeChange (panelCache, isOn (ShowPanel)) || changed;
+    changed = takeChange (channelToolsCache, isOn (ShowChannelTools)) || changed;
+    changed = takeChange (monoCache, processor->monoInput.get()) || changed;
+    changed = takeChange (forceMonoCache, isOn (ForceMono)) || changed;
 
     // "ShowMetersOnly" and "ShowInstanceLabel" change the window's size: the window lays this out then.
-    if (take (dualCache, isOn (ShowDualMeters)) || changed)
+    if (takeChange (dualCache, isOn (ShowDualMeters)) || changed)
         resized();
 
     // With the link on the right trim follows the left one and cannot be turned itself.
