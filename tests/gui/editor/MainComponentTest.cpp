@@ -394,23 +394,21 @@ TEST_F (MainComponentTest, EverySkinsLooks)
     }
 }
 
-TEST_F (MainComponentTest, SkinChosenInTheWindowReachesEveryPart)
+TEST_F (MainComponentTest, NewSkinReachesEveryPart)
 {
     auto& e = h.open();
     auto& m = *e.mainComponent;
 
-    // The selector writes the skin; the main component follows on its poll, the meters on the window's pass.
-    m.comboSkin->combo->setSelectedItemIndex (4, juce::sendNotificationSync);
-
-    for (int i = 0; i < 100 && h.processor.skin.get() != 4; ++i)
-        ProcessorHarness::pumpMessages (5);
-
-    EXPECT_EQ (h.processor.skin.get(), 4);
+    // The main component follows on its poll, the meters on the window's pass.
+    h.processor.skin = 4;
     m.timerCallback();
     EXPECT_EQ (&m.panel->getLookAndFeel(), &m.panel->lookAndFeelPanels[4]);
+    m.comboSkin->combo->timerCallback();   // the box follows on its own poll
+    EXPECT_EQ (m.comboSkin->combo->getText(), "brown");
+
     ProcessorHarness::tick (e, 3);
     EXPECT_EQ (e.mainNeedles[0]->colour, MeterColourSet::forSkin (4, false).ink);
-    EXPECT_EQ (&m.vuTopLeft->getLookAndFeel(), &m.vuTopLeft->topLookAndFeel);
+    EXPECT_EQ (m.vuTopLeft->clipPeakLed->baseLayer->getImage(), getVuTopButtonImage (1, 0));
 }
 
 TEST_F (MainComponentTest, SettingsButtonOpensTheGlobalSettingsPage)
