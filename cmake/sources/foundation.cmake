@@ -8,8 +8,7 @@ target_sources(DAXOvelmar PRIVATE
     processor/ProcessorMeterSettings.cpp
     processor/GlobalSettingsFile.cpp
     processor/ProcessorState.cpp
-    processor/ProcessorPresets.cpp
-    gui/editor/Editor.cpp)
+    processor/ProcessorPresets.cpp)
 
 target_sources(DAXOvelmarTests PRIVATE
     tests/processor/ProcessorTest.cpp

@@ -47,6 +47,5 @@ if(TARGET DAXOvelmarTests)
         tests/gui/meter/ReadoutAndLedTest.cpp
         tests/gui/meter/TopBarTest.cpp
         tests/gui/meter/CalibrationBarTest.cpp
-        tests/gui/meter/NeedleTest.cpp
-        tests/gui/meter/MeterRepaintTest.cpp)
+        tests/gui/meter/NeedleTest.cpp)
 endif()

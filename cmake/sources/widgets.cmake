@@ -24,7 +24,8 @@ target_sources(DAXOvelmar PRIVATE
     gui/look/ChickenheadDome.cpp
     gui/look/RotaryIndicatorComponent.cpp
     gui/look/SuperKnobComposed_Param.cpp
-    gui/look/CopyLookAndFeelColours.cpp)
+    gui/look/CopyLookAndFeelColours.cpp
+    gui/look/LookAndFeelRelease.cpp)
 
 if(TARGET DAXOvelmarTests)
     target_sources(DAXOvelmarTests PRIVATE

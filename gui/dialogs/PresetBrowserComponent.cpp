@@ -1,6 +1,7 @@
 #include "gui/dialogs/PresetBrowserComponent.h"
 
 #include "gui/dialogs/DialogSupport.h"
+#include "gui/look/LookAndFeelRelease.h"
 #include "processor/AtomicFileWriter.h"
 #include "processor/FactoryPresets.h"
 #include "processor/PresetDocument.h"
@@ -88,22 +89,7 @@ void PresetBrowserComponent::closeOpenMenu()
 {
     // The window goes while its menu is open: the menu must not keep drawing with a
     // look-and-feel that goes with it, nor stay behind.
-    auto& desktop = juce::Desktop::getInstance();
-    bool found = false;
-
-    for (int i = desktop.getNumComponents(); --i >= 0;)
-    {
-        auto* window = desktop.getComponent (i);
-
-        if (window != nullptr && &window->getLookAndFeel() == &presetLookAndFeel)
-        {
-            window->setLookAndFeel (nullptr);
-            found = true;
-        }
-    }
-
-    if (found)
-        juce::PopupMenu::dismissAllActiveMenus();
+    releaseDesktopWindowsUsing (presetLookAndFeel);
 }
 
 //==============================================================================

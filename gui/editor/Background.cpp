@@ -1,5 +1,7 @@
 #include "gui/editor/Background.h"
 
+#include "gui/editor/PanelTexture.h"
+
 #include "gui/look/ImageTables.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
@@ -212,13 +214,11 @@ void Background::paint (juce::Graphics& g)
 
         if (skin == texturedSkin)
         {
-            const auto texture = getPanelTextureImage();
-            const auto tileW = (int) (1000.0f * s);
-            const auto tileH = (int) (500.0f * s);
+            const auto& texture = getScaledPanelTexture (s);
 
-            if (texture.isValid() && tileW > 0 && tileH > 0)
+            if (texture.isValid())
             {
-                g.setTiledImageFill (texture.rescaled (tileW, tileH), 0, 0, 0.15f);
+                g.setTiledImageFill (texture, 0, 0, 0.15f);
                 g.fillPath (bands);
             }
 

@@ -1,5 +1,6 @@
 #include "gui/editor/Panel.h"
 
+#include "gui/editor/PanelTexture.h"
 #include "gui/editor/SkinStyle.h"
 #include "gui/look/ImageTables.h"
 #include "gui/look/SwitchBinding.h"
@@ -131,18 +132,12 @@ void Panel::paint (juce::Graphics& g)
     if (WindowIndex::skin (processor->skin.get()) != texturedSkin)
         return;
 
-    const auto texture = getPanelTextureImage();
+    const auto& texture = getScaledPanelTexture (s);
 
     if (texture.isValid())
     {
-        const auto tileW = (int) (1000.0f * s);
-        const auto tileH = (int) (500.0f * s);
-
-        if (tileW > 0 && tileH > 0)
-        {
-            g.setTiledImageFill (texture.rescaled (tileW, tileH), 0, 0, 0.2f);
-            g.fillRoundedRectangle (base, corner);
-        }
+        g.setTiledImageFill (texture, 0, 0, 0.2f);
+        g.fillRoundedRectangle (base, corner);
     }
 
     const auto e = 5.0f * s;

@@ -38,7 +38,7 @@ void ChickenheadDome::paint (juce::Graphics& g)
 
     if (noise.isValid())
     {
-        g.setTiledImageFill (noise.rescaled (w, h), w / 50, (int) ((double) h * 0.11), 1.0f);
+        g.setTiledImageFill (getNoiseTileScaledTo (w, h), w / 50, (int) ((double) h * 0.11), 1.0f);
         g.fillPath (cap);
     }
 

@@ -259,7 +259,7 @@ void FilmstripSliderComposed::paintChickenHead (juce::Graphics& g, float p)
 
     if (noise.isValid())
     {
-        g.setTiledImageFill (noise.rescaled (getWidth(), getHeight()), 0, (int) (h * 0.09), 0.5f);
+        g.setTiledImageFill (getNoiseTileScaledTo (getWidth(), getHeight()), 0, (int) (h * 0.09), 0.5f);
         g.fillPath (texture);
     }
 

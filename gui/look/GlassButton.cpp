@@ -191,7 +191,7 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
 
             if (noise.isValid() && w > 0 && h > 0)
             {
-                g.setTiledImageFill (noise.rescaled (w, h), 0, (int) ((double) h * 0.09), 0.4f);
+                g.setTiledImageFill (getNoiseTileScaledTo (w, h), 0, (int) ((double) h * 0.09), 0.4f);
                 g.fillRoundedRectangle (moved, k9);
             }
         }

@@ -155,6 +155,31 @@ const juce::Image& getNoiseTileImage()
     return tile;
 }
 
+const juce::Image& getNoiseTileScaledTo (int width, int height)
+{
+    struct Scaled
+    {
+        int width = 0, height = 0;
+        juce::Image image;
+    };
+
+    // A window shows the noise at a handful of sizes; the oldest copy makes room for a new size.
+    static std::array<Scaled, 24> copies;
+    static size_t next = 0;
+
+    if (width <= 0 || height <= 0)
+        return emptyImage;
+
+    for (const auto& copy : copies)
+        if (copy.width == width && copy.height == height)
+            return copy.image;
+
+    auto& copy = copies[next];
+    next = (next + 1) % copies.size();
+    copy = { width, height, getNoiseTileImage().rescaled (width, height) };
+    return copy.image;
+}
+
 const juce::Image& getKnobShadowImage()
 {
     static const juce::Image shadow = load (DAXO_PICTURE (knobShadow_png));

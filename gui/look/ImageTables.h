@@ -46,6 +46,11 @@ const juce::Image& getNoiseTileImage();
 /** The same noise tile under the name its painters use. */
 inline const juce::Image& noiseTileImage()    { return getNoiseTileImage(); }
 
+/** The noise tile scaled to width x height, as the painters lay it over a face of that size. Copies
+    of the last sizes asked for are kept, so a face is not scaled again at every paint (message
+    thread only). Empty for an empty size. */
+const juce::Image& getNoiseTileScaledTo (int width, int height);
+
 /** The 220 x 220 soft black shadow under the composite knob. */
 const juce::Image& getKnobShadowImage();
 

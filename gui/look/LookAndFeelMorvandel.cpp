@@ -295,7 +295,7 @@ void LookAndFeelMorvandel::drawBevelledComboBox (juce::Graphics& g, juce::ComboB
     if (noise.isValid() && box.getWidth() > 0 && box.getHeight() > 0)
     {
         const auto anchorY = (int) ((double) box.getHeight() * 0.09);
-        g.setTiledImageFill (noise.rescaled (box.getWidth(), box.getHeight()), 0, anchorY, 0.4f);
+        g.setTiledImageFill (getNoiseTileScaledTo (box.getWidth(), box.getHeight()), 0, anchorY, 0.4f);
         g.fillRoundedRectangle (inner, 19.0f * sy);
     }
 }

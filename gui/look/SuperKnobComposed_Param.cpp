@@ -82,6 +82,10 @@ void SuperKnobComposed_Param::resized()
     const auto k = w - 2 * m;
     shadowImage->setBounds (0, (int) (scale * 5.0f) + (int) ((double) ((38.0f - captionHeight) * scale) * 1.1 + hc), w, w);
 
+    // The shadow is drawn at its size from a copy scaled once, not scaled again at every paint.
+    if (w > 0 && shadowImage->getImage().getWidth() != w)
+        shadowImage->setImage (getKnobShadowImage().rescaled (w, w, juce::Graphics::highResamplingQuality));
+
     dome->setBounds ((w - k) / 2, (h - k) / 2, k, k);
     slider->setBounds ((w - k) / 2, (h - k) / 2, k, k);
 

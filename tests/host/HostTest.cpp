@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
+
+#include <X11/Xlib.h>
+
+#include "tests/support/DesktopAtoms.h"
+#include "tests/support/TempHome.h"
+
 namespace
 {
     juce::String pluginPath;
@@ -121,6 +128,72 @@ TEST_F (HostTest, StateChunkSurvivesARoundTrip)
     EXPECT_EQ (first, second);
 }
 
+namespace
+{
+    /** True when an X window has a direct child of the given size. */
+    bool hasChildOfSize (::Display* display, ::Window parent, int width, int height)
+    {
+        ::Window root = 0, parentOfParent = 0, * children = nullptr;
+        unsigned int count = 0;
+
+        if (XQueryTree (display, parent, &root, &parentOfParent, &children, &count) == 0)
+            return false;
+
+        auto found = false;
+
+        for (unsigned int i = 0; i < count && ! found; ++i)
+        {
+            XWindowAttributes attributes {};
+            found = XGetWindowAttributes (display, children[i], &attributes) != 0
+                 && attributes.width == width && attributes.height == height;
+        }
+
+        if (children != nullptr)
+            XFree (children);
+
+        return found;
+    }
+
+    /** Lets the host's event loop run (it sends the plug-in's idle calls) until a condition holds. */
+    bool runUntil (const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 150; ++i)
+        {
+            if (condition())
+                return true;
+
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        }
+
+        return condition();
+    }
+}
+
+TEST_F (HostTest, OpensItsWindowInTheHostsWindowAndClosesIt)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> window (instance->createEditorIfNeeded());
+    ASSERT_NE (window, nullptr);
+
+    // The size the plug-in reports: GUI size 3, dual view with panel and instance label.
+    const int width = 708, height = 504 + 22;
+    EXPECT_EQ (window->getWidth(), width);
+    EXPECT_EQ (window->getHeight(), height);
+
+    window->addToDesktop (0);
+    window->setVisible (true);
+
+    auto* display = XOpenDisplay (nullptr);
+    ASSERT_NE (display, nullptr);
+    const auto hostWindow = (::Window) (juce::pointer_sized_uint) window->getWindowHandle();
+
+    // The plug-in puts its window into the host's and runs on the host's idle calls.
+    EXPECT_TRUE (runUntil ([&] { return hasChildOfSize (display, hostWindow, width, height); }));
+
+    window.reset();
+    EXPECT_TRUE (runUntil ([&] { return instance->getActiveEditor() == nullptr; }));
+    XCloseDisplay (display);
+}
+
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
@@ -132,6 +205,8 @@ int main (int argc, char** argv)
     }
 
     pluginPath = argv[1];
+    TempHome home;                // the plug-in reads and writes its files in here, not in the user's home
+    internWindowManagerAtoms();   // before JUCE opens its own display connection
     juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

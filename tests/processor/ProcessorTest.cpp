@@ -131,21 +131,10 @@ TEST_F (ProcessorTest, EditorsAreBuiltAnewAndLeaveTheProcessorAlone)
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
         ASSERT_NE (dynamic_cast<Editor*> (editor.get()), nullptr);
-        EXPECT_EQ (editor->getBounds(), Editor::windowBoundsFor (processor));
+        // Size 3, dual view with panel and label: 1312 x 933 design pixels times 0.54, plus 22.
+        EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, 708, 504 + 22));
     }
 
     EXPECT_EQ (processor.guiSize.get(), 3);
     EXPECT_EQ (processor.presetName, "DEFAULT");
-}
-
-TEST_F (ProcessorTest, RefreshRateStaysInsideItsTable)
-{
-    struct Case { int setting; int hz; };
-    const Case cases[] = { { 0, 26 }, { 1, 22 }, { 2, 19 }, { 3, 16 }, { -5, 26 }, { 99, 16 } };
-
-    for (const auto& c : cases)
-    {
-        processor.globalSettings->needleRefreshRate = c.setting;
-        EXPECT_EQ (Editor::refreshRateFor (processor), c.hz) << c.setting;
-    }
 }

@@ -32,4 +32,36 @@ struct ProcessorHarness
     {
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
     }
+
+    /** Sets a host parameter's plain value as host automation does: nobody is told. */
+    static void hostSets (juce::RangedAudioParameter& parameter, float plainValue)
+    {
+        parameter.setValue (parameter.convertTo0to1 (plainValue));
+    }
+
+    /** Sets a parameter's normalised value as host automation does: nobody is told. */
+    static void hostSetsNormalised (juce::AudioProcessorParameter& parameter, float normalised)
+    {
+        parameter.setValue (normalised);
+    }
+
+    /** Clicks a button through JUCE, as a mouse click does (radio groups switch off the lit button
+        first). Messages are delivered only until the click has been handled, so the components'
+        own timers have no time to run in between. */
+    static void click (juce::Button& button)
+    {
+        struct Arrival : juce::Button::Listener
+        {
+            void buttonClicked (juce::Button*) override   { arrived = true; }
+            bool arrived = false;
+        } arrival;
+
+        button.addListener (&arrival);
+        button.triggerClick();
+
+        for (int i = 0; i < 1000 && ! arrival.arrived; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+
+        button.removeListener (&arrival);
+    }
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/PanelTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace
 {
@@ -10,28 +10,27 @@ namespace
 
     struct BackgroundTest : ::testing::Test
     {
-        PanelTestHarness h;
-        Background& background = h.window.addBackground();
+        WindowTestHarness h;
 
-        /** The face of a skin and view at scale 0.54. */
+        /** The face of a skin and view at scale 0.54, in a window opened on them. */
         juce::Image render (int skin, bool dual, bool metersOnly = false, bool hideAll = false)
         {
+            h.processor.skin = skin;
             h.setSetting (ShowDualMeters, dual ? 1.0f : 0.0f);
             h.setSetting (ShowMetersOnly, metersOnly ? 1.0f : 0.0f);
             h.setSetting (HideAll, hideAll ? 1.0f : 0.0f);
             h.setSetting (ShowInstanceLabel, 0.0f);
-            h.window.setSkin (skin);
-            h.window.layOut();
+            auto& background = *h.open().mainComponent->background;
             return background.createComponentSnapshot (background.getLocalBounds(), true, 1.0f);
         }
 
         /** The snapshot pixel at a design point. */
         juce::Colour at (const juce::Image& image, float x, float y) const
         {
-            return image.getPixelAt ((int) (x * h.scale), (int) (y * h.scale));
+            return image.getPixelAt ((int) (x * h.scale()), (int) (y * h.scale()));
         }
 
-        juce::Colour skinColour (int id) const   { return h.window.getLookAndFeel().findColour (id); }
+        juce::Colour skinColour (int id) const   { return h.main().getLookAndFeel().findColour (id); }
     };
 
     /** The meter windows are left open for the meters, in the pictures as in the vector faces. */
@@ -102,8 +101,8 @@ TEST_F (BackgroundTest, NamesInVectorSkinsAndMetersOnlyButNotWithHideAll)
         const auto ink = skinColour (juce::Label::textColourId);
         int n = 0;
 
-        for (int y = 0; y < (int) (60 * h.scale); ++y)
-            for (int x = 0; x < (int) (300 * h.scale); ++x)
+        for (int y = 0; y < (int) (60 * h.scale()); ++y)
+            for (int x = 0; x < (int) (300 * h.scale()); ++x)
             {
                 const auto c = image.getPixelAt (x, y);
                 n += (c.getAlpha() == 255 && std::abs (c.getRed() - ink.getRed()) < 60
@@ -138,7 +137,7 @@ TEST (BackgroundNamesTest, WholeNamesThatNeverTouchAtEverySize)
     for (const auto& view : { View { "single", false, false, 210 }, View { "dual", true, false, 210 },
                               View { "meters only", true, true, 110 } })
     {
-        for (const auto s : Editor::guiScales)
+        for (const auto s : Editor::guiScaleTable)
         {
             SCOPED_TRACE (juce::String (view.name) + " at " + juce::String (s));
             const auto names = Background::layOutNames (s, view.dual, view.metersOnly);

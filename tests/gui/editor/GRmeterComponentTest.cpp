@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "gui/look/ImageTables.h"
-#include "tests/support/PanelTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace
 {
@@ -95,13 +95,11 @@ TEST (GRmeterComponentTest, NotANumberLeavesTheLedsAndDisablingDarkensThem)
 
 TEST (GRmeterComponentTest, FreshProcessorShowsNoReductionBeforeAnyAudio)
 {
-    PanelTestHarness h;
+    WindowTestHarness h;
     EXPECT_DOUBLE_EQ (h.processor.dynEqGain.get(), 1.0);
 
-    PanelTestHarness::hostSetsNormalised (*h.processor.dynEqOn, 1.0f);
-    auto& panel = h.window.addPanel();
-    h.window.setSkin (0);
-    h.window.layOut();
+    WindowTestHarness::hostSetsNormalised (*h.processor.dynEqOn, 1.0f);
+    auto& panel = *h.open().mainComponent->panel;
 
     auto& meter = *panel.dynEqSection->grMeter;
     ASSERT_TRUE (meter.isEnabled());
@@ -111,15 +109,16 @@ TEST (GRmeterComponentTest, FreshProcessorShowsNoReductionBeforeAnyAudio)
 
 TEST (GRmeterComponentTest, PicturesInImageSkinsDiscsInPanelColoursOtherwise)
 {
-    PanelTestHarness h;
-    auto& panel = h.window.addPanel();
+    WindowTestHarness h;
+    auto& window = *h.open().mainComponent;
+    auto& panel = *window.panel;
     auto& meter = *panel.dynEqSection->grMeter;
 
-    h.window.setSkin (1);
+    window.setSkin (1);
     EXPECT_EQ (meter.ledsLit[0]->getImage(), getGlassButtonOnImage (1, 1));
     EXPECT_EQ (meter.ledsUnlit[4]->getImage(), getGlassButtonOffImage (1, 1));
 
-    h.window.setSkin (5);
+    window.setSkin (5);
     const auto lit = meter.ledsLit[0]->getImage();
     const auto unlit = meter.ledsUnlit[0]->getImage();
     auto& panelLook = panel.getLookAndFeel();
@@ -133,12 +132,12 @@ TEST (GRmeterComponentTest, PicturesInImageSkinsDiscsInPanelColoursOtherwise)
     for (size_t k = 1; k < (size_t) GRmeterComponent::numLeds; ++k)
         EXPECT_EQ (meter.ledsLit[k]->getImage(), lit);
 
-    h.window.setSkin (5);
+    window.setSkin (5);
     EXPECT_EQ (meter.ledsLit[0]->getImage(), lit);
     EXPECT_EQ (meter.ledsUnlit[0]->getImage(), unlit);
 
     // Another vector skin brings its own colours.
-    h.window.setSkin (7);
+    window.setSkin (7);
     EXPECT_EQ (meter.ledsLit[0]->getImage().getPixelAt (10, 10),
                panel.getLookAndFeel().findColour (juce::TextButton::buttonOnColourId));
     EXPECT_NE (meter.ledsLit[0]->getImage(), lit);

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/PanelTestHarness.h"
+#include "gui/editor/MetersOnlyControlsComponent.h"
+#include "tests/support/ProcessorHarness.h"
 
 namespace
 {
@@ -11,11 +12,12 @@ namespace
 
     struct MetersOnlyStripTest : ::testing::Test
     {
-        PanelTestHarness h;
-        MetersOnlyControlsComponent& strip = h.window.addStrip();
+        ProcessorHarness harness;
+        Processor& processor = harness.get();
+        MetersOnlyControlsComponent strip { &processor };
 
-        float level (int index) const   { return h.processor.meterParams[index]->value.get(); }
-        void setLevel (int index, float v) { h.setSetting (index, v); }
+        float level (int index) const   { return processor.meterParams[index]->value.get(); }
+        void setLevel (int index, float v) { processor.meterParams[index]->value = v; }
 
         void tick()                     { strip.timerCallback(); }
         static void deliver()           { ProcessorHarness::pumpMessages(); }
@@ -41,7 +43,7 @@ TEST_F (MetersOnlyStripTest, SliderForNeedleMetersWeightingForRms)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.meterType);
-        h.processor.meterType = c.meterType;
+        processor.meterType = c.meterType;
         tick();
         deliver();
 
@@ -61,17 +63,17 @@ TEST_F (MetersOnlyStripTest, SliderForNeedleMetersWeightingForRms)
 
 TEST_F (MetersOnlyStripTest, DraggedLevelGoesToTheCurrentType)
 {
-    h.processor.meterType = 3;
+    processor.meterType = 3;
     tick();
     deliver();
 
     strip.sliderCalibration->setValue (-12.3, juce::sendNotificationSync);
     EXPECT_NEAR (level (CalEBU), -12.3f, 1.0e-5f);
-    EXPECT_NEAR (h.processor.meterParams[CalEBU]->getValue(), 0.4875f, 1.0e-5f);
+    EXPECT_NEAR (processor.meterParams[CalEBU]->getValue(), 0.4875f, 1.0e-5f);
     EXPECT_FLOAT_EQ (level (CalVU), -18.0f);
 
     // The RMS meter has no level: nothing is written.
-    h.processor.meterType = 5;
+    processor.meterType = 5;
     tick();
     strip.sliderCalibration->setValue (-6.0, juce::sendNotificationSync);
     EXPECT_NEAR (level (CalEBU), -12.3f, 1.0e-5f);
@@ -94,7 +96,7 @@ TEST_F (MetersOnlyStripTest, PendingWriteBackIsDroppedWhenTheTypeChangesFirst)
     setLevel (CalVU, -17.97f);
     setLevel (CalDIN, -9.0f);
     tick();
-    h.processor.meterType = 1;
+    processor.meterType = 1;
     deliver();
 
     EXPECT_FLOAT_EQ (level (CalDIN), -9.0f);
@@ -113,7 +115,7 @@ TEST_F (MetersOnlyStripTest, SliderStandsForTheNewTypeEvenWhenItsLevelIsTheSame)
     tick();
     deliver();
 
-    h.processor.meterType = 1;
+    processor.meterType = 1;
     tick();
     strip.sliderCalibration->setValue (-12.0, juce::sendNotificationSync);
 
@@ -142,7 +144,7 @@ TEST_F (MetersOnlyStripTest, DisplayBoxOfTheView)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        h.processor.monoInput = c.monoInput;
+        processor.monoInput = c.monoInput;
         setLevel (ForceMono, c.forceMono ? 1.0f : 0.0f);
         setLevel (ShowDualMeters, c.dual ? 1.0f : 0.0f);
         tick();
@@ -154,9 +156,9 @@ TEST_F (MetersOnlyStripTest, DisplayBoxOfTheView)
 
 TEST_F (MetersOnlyStripTest, BoxesShowAndWriteTheirIntegers)
 {
-    h.processor.skin = 6;
-    h.processor.guiSize = 2;
-    h.processor.weighting = 5;
+    processor.skin = 6;
+    processor.guiSize = 2;
+    processor.weighting = 5;
 
     for (auto* box : { strip.comboSkin.get(), strip.comboSize.get(), strip.comboWeighting.get() })
         box->timerCallback();
@@ -167,7 +169,7 @@ TEST_F (MetersOnlyStripTest, BoxesShowAndWriteTheirIntegers)
 
     strip.comboDisplayDuo->setSelectedItemIndex (1, juce::sendNotificationSync);
     deliver();
-    EXPECT_EQ (h.processor.displayDuo.get(), 1);
+    EXPECT_EQ (processor.displayDuo.get(), 1);
     EXPECT_EQ (strip.comboDisplaySolo->getNumItems(), 3);
     EXPECT_EQ (strip.comboMeterType->getItemText (4), "Nordic");
 }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/PanelTestHarness.h"
+#include "gui/editor/MonitorSectionComponent.h"
+#include "tests/support/ProcessorHarness.h"
 
 namespace
 {
@@ -21,23 +22,26 @@ namespace
 
     struct MonitorSectionTest : ::testing::Test
     {
-        PanelTestHarness h;
-        MonitorSectionComponent* monitor = nullptr;
+        ProcessorHarness harness;
+        Processor& processor = harness.get();
+        std::unique_ptr<MonitorSectionComponent> monitor;
 
         /** Builds the section on a mode and in-place flag; the host's writes are recorded from then on. */
         HostRecorder& build (int mode, bool inPlace)
         {
-            PanelTestHarness::hostSets (*h.processor.monitor, (float) mode);
-            h.processor.inPlaceButtonState = inPlace;
-            monitor = &h.window.addMonitorSection();
+            recorder.reset();
+            monitor.reset();
+            ProcessorHarness::hostSets (*processor.monitor, (float) mode);
+            processor.inPlaceButtonState = inPlace;
+            monitor = std::make_unique<MonitorSectionComponent> (processor.monitor, &processor.inPlaceButtonState);
             monitor->setSize (212, 200);
-            recorder = std::make_unique<HostRecorder> (*h.processor.monitor);
+            recorder = std::make_unique<HostRecorder> (*processor.monitor);
             return *recorder;
         }
 
-        void click (int mode)       { PanelTestHarness::click (*monitor->modeButtons[(size_t) mode]); }
+        void click (int mode)       { ProcessorHarness::click (*monitor->modeButtons[(size_t) mode]); }
         bool lit (int mode) const   { return monitor->modeButtons[(size_t) mode]->getToggleState(); }
-        int mode() const            { return h.processor.monitor->getIndex(); }
+        int mode() const            { return processor.monitor->getIndex(); }
 
         /** Which of the two variants of the single-channel modes the grid shows. */
         bool showsInPlaceLayout() const
@@ -91,7 +95,6 @@ TEST_F (MonitorSectionTest, ClickCasesSendTheRightModes)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        h.window.monitorSection.reset();
         auto& host = build (c.startMode, true);
 
         for (size_t i = 0; i < c.steps.size(); ++i)
@@ -102,7 +105,7 @@ TEST_F (MonitorSectionTest, ClickCasesSendTheRightModes)
             if (step.clickMode >= 0)
                 click (step.clickMode);
             else
-                PanelTestHarness::hostSets (*h.processor.monitor, (float) step.hostMode);
+                ProcessorHarness::hostSets (*processor.monitor, (float) step.hostMode);
 
             EXPECT_EQ (host.values, step.expectedSent) << "step " << i;
 
@@ -141,8 +144,8 @@ TEST_F (MonitorSectionTest, InPlaceSwitchMovesSingleChannelModesToTheirVariant)
 
         // Off: the centred buttons appear and "L" becomes "L (c)"; the other switch follows on the tick.
         host.values.clear();
-        PanelTestHarness::click (*sw);
-        EXPECT_FALSE (h.processor.inPlaceButtonState.get());
+        ProcessorHarness::click (*sw);
+        EXPECT_FALSE (processor.inPlaceButtonState.get());
         EXPECT_FALSE (showsInPlaceLayout());
         EXPECT_EQ (host.values, sent ({ 4 }));
 
@@ -153,8 +156,8 @@ TEST_F (MonitorSectionTest, InPlaceSwitchMovesSingleChannelModesToTheirVariant)
 
         // On again: back to "L".
         host.values.clear();
-        PanelTestHarness::click (*sw);
-        EXPECT_TRUE (h.processor.inPlaceButtonState.get());
+        ProcessorHarness::click (*sw);
+        EXPECT_TRUE (processor.inPlaceButtonState.get());
         EXPECT_TRUE (showsInPlaceLayout());
         EXPECT_EQ (host.values, sent ({ 2 }));
         monitor->timerCallback();
@@ -178,13 +181,12 @@ TEST_F (MonitorSectionTest, InPlaceRemapsEachSingleChannelModeAndLeavesTheOthers
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.mode);
-        h.window.monitorSection.reset();
         auto& host = build (c.mode, c.startInPlace);
 
-        PanelTestHarness::click (*monitor->buttonInPlace);
+        ProcessorHarness::click (*monitor->buttonInPlace);
         EXPECT_EQ (mode(), c.modeAfter);
         EXPECT_EQ (host.values.size(), c.mode == c.modeAfter ? 0u : 1u);
-        EXPECT_EQ (h.processor.inPlaceButtonState.get(), ! c.startInPlace);
+        EXPECT_EQ (processor.inPlaceButtonState.get(), ! c.startInPlace);
         EXPECT_EQ (showsInPlaceLayout(), ! c.startInPlace);
     }
 }
@@ -194,22 +196,22 @@ TEST_F (MonitorSectionTest, PollFollowsModeAndFlagFromOutside)
     build (0, true);
 
     // The host picks "S (c)": the centred layout shows and its "S" lights; the switch stays on.
-    PanelTestHarness::hostSets (*h.processor.monitor, 8.0f);
+    ProcessorHarness::hostSets (*processor.monitor, 8.0f);
     monitor->timerCallback();
     EXPECT_TRUE (lit (8));
     EXPECT_FALSE (showsInPlaceLayout());
     EXPECT_TRUE (monitor->buttonInPlace->getToggleState());
 
     // A loaded state flips the flag: both switches follow, the layout waits for a mode change.
-    h.processor.inPlaceButtonState = true;
-    PanelTestHarness::hostSets (*h.processor.monitor, 0.0f);
-    h.processor.inPlaceButtonState = false;
+    processor.inPlaceButtonState = true;
+    ProcessorHarness::hostSets (*processor.monitor, 0.0f);
+    processor.inPlaceButtonState = false;
     monitor->timerCallback();
     EXPECT_FALSE (monitor->buttonInPlace->getToggleState());
     EXPECT_FALSE (monitor->buttonInPlaceLed->getToggleState());
     EXPECT_FALSE (showsInPlaceLayout());
 
-    PanelTestHarness::hostSets (*h.processor.monitor, 3.0f);
+    ProcessorHarness::hostSets (*processor.monitor, 3.0f);
     monitor->timerCallback();
     EXPECT_TRUE (showsInPlaceLayout());
     EXPECT_TRUE (lit (3));

@@ -1,11 +1,12 @@
-// Renders the main panel's components in every skin into one PNG for review:
+// Renders the main panel in every skin into one PNG for review:
 //     DAXOvelmarPanelGallery <output.png>
 // (the `gallery` build target writes build/gallery/panel.png). Each row is one skin at GUI
-// scale 0.54: the dual face with panel and monitor section, the single face with panel, and
-// the meters-only face with its strip, placed as the main component places them.
+// scale 0.54: the window's main component in the dual view with panel and channel tools, in
+// the single view with panel, and in the meters-only view with its strip; the meters below it
+// are left out (dark), so the panel's own drawing shows.
 
 #include "tests/support/GalleryMain.h"
-#include "tests/support/PanelTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ namespace
     void setSwitch (Processor& p, int index, bool on)   { p.meterParams[index]->value = on ? 1.0f : 0.0f; }
 
     /** The gallery's state: filters and dynamic EQ on, mono maker off, a 4.5 dB cut, monitor "L" in place. */
-    void prepare (PanelTestHarness& h, View view, int skin)
+    void prepare (WindowTestHarness& h, View view, int skin)
     {
         auto& p = h.processor;
         using namespace MeterSettingIndex;
@@ -31,40 +32,24 @@ namespace
         setSwitch (p, ShowChannelTools, true);
         setSwitch (p, ShowInstanceLabel, false);
 
-        PanelTestHarness::hostSets (*p.filterOn, 1.0f);
-        PanelTestHarness::hostSets (*p.dynEqOn, 1.0f);
-        PanelTestHarness::hostSets (*p.monoMakerOn, 0.0f);
-        PanelTestHarness::hostSets (*p.monitor, 2.0f);
+        WindowTestHarness::hostSets (*p.filterOn, 1.0f);
+        WindowTestHarness::hostSets (*p.dynEqOn, 1.0f);
+        WindowTestHarness::hostSets (*p.monoMakerOn, 0.0f);
+        WindowTestHarness::hostSets (*p.monitor, 2.0f);
         p.inPlaceButtonState = true;
         p.dynEqGain = std::pow (10.0, -4.5 / 20.0);
     }
 
     juce::Image renderCell (View view, int skin)
     {
-        PanelTestHarness h;
+        WindowTestHarness h;
         prepare (h, view, skin);
+        h.open();
+        h.settle();
+        h.settle();
 
-        auto& w = h.window;
-        w.addBackground();
-
-        if (view == View::metersOnly)
-        {
-            w.addStrip();
-        }
-        else
-        {
-            w.addPanel();
-
-            if (view == View::dual)
-                w.addMonitorSection();
-        }
-
-        w.setSkin (skin);
-        w.layOut();
-        w.pollAll();
-        w.pollAll();
-
-        return w.snapshot();
+        auto& main = h.main();
+        return main.createComponentSnapshot (main.getLocalBounds(), true, 1.0f);
     }
 }
 

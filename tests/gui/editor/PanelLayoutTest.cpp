@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/PanelTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace
 {
@@ -16,20 +16,29 @@ namespace
         bool dual, monoInput, forceMono;
     };
 
-    /** A panel in the stand-in at scale 0.54, laid out for a view after one poll. */
+    /** The window's panel at scale 0.54, laid out for a view after one poll of the panel. */
     struct PanelLayoutTest : ::testing::Test
     {
-        PanelTestHarness h;
+        WindowTestHarness h;
         Panel* panel = nullptr;
 
         void build (const PanelView& view)
         {
             h.setSetting (ShowDualMeters, view.dual ? 1.0f : 0.0f);
             h.setSetting (ForceMono, view.forceMono ? 1.0f : 0.0f);
+            h.processor.monoInput = false;
+            h.open();
+            panel = h.main().panel.get();
+
+            // A signal that turns mono reaches the panel before the window's next settings pass
+            // turns the dual view off: the panel lays itself out for what it sees then.
             h.processor.monoInput = view.monoInput;
-            panel = &h.window.addPanel();
-            h.window.setSkin (0);
-            h.window.layOut();
+            panel->resized();
+
+            for (juce::Component* section : { (juce::Component*) panel->filtersSection.get(), (juce::Component*) panel->dynEqSection.get(),
+                                              (juce::Component*) panel->monoMakerSection.get() })
+                section->resized();
+
             panel->timerCallback();
         }
     };
@@ -58,7 +67,6 @@ TEST_F (PanelLayoutTest, SectionsAndSeparatorsByView)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.view.name);
-        h.window.panel.reset();
         build (c.view);
 
         const auto H = panel->getHeight();
@@ -83,7 +91,7 @@ TEST_F (PanelLayoutTest, MonoMakerFollowsTheViewOnTheNextPoll)
 
     // The dual view shows the mono maker whatever the input.
     h.setSetting (ShowDualMeters, 1.0f);
-    panel->setBounds (panel->getBounds().withHeight (juce::roundToInt (278 * h.scale)));
+    panel->setBounds (panel->getBounds().withHeight (juce::roundToInt (278 * h.scale())));
     EXPECT_FALSE (panel->monoMakerSection->isVisible());
 
     panel->timerCallback();
@@ -135,7 +143,6 @@ TEST_F (PanelLayoutTest, SectionChildrenByView)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.view.name);
-        h.window.panel.reset();
         build (c.view);
 
         const auto& filters = *panel->filtersSection;
@@ -214,8 +221,8 @@ TEST (GRmeterLayoutTest, StartsAtItsOwnSize)
 
 TEST (MonitorSectionLayoutTest, CaptionSwitchesAndSquareGrid)
 {
-    PanelTestHarness h;
-    auto& monitor = h.window.addMonitorSection();
+    ProcessorHarness h;
+    MonitorSectionComponent monitor (h.get().monitor, &h.get().inPlaceButtonState);
     EXPECT_EQ (monitor.getBounds(), Rect (0, 0, 250, 180));
 
     struct Case
@@ -252,8 +259,8 @@ TEST (MonitorSectionLayoutTest, CaptionSwitchesAndSquareGrid)
 
 TEST (MetersOnlyStripLayoutTest, BoxesAndSliderFromTheStripSize)
 {
-    PanelTestHarness h;
-    auto& strip = h.window.addStrip();
+    ProcessorHarness h;
+    MetersOnlyControlsComponent strip (&h.get());
 
     struct Case
     {
@@ -285,17 +292,18 @@ TEST (MetersOnlyStripLayoutTest, BoxesAndSliderFromTheStripSize)
     }
 }
 
-TEST (MainPanelPlacementTest, StandInPlacesLikeTheWindowAtScale054)
+TEST (MainPanelPlacementTest, WindowPlacesMonitorAndStripAtScale054)
 {
     // The sizes the main component gives: monitor 212 x 200 and strip 570 x 30 design pixels.
-    PanelTestHarness h;
+    WindowTestHarness h;
     h.setSetting (ShowDualMeters, 1.0f);
-    auto& monitor = h.window.addMonitorSection();
-    auto& strip = h.window.addStrip();
-    h.window.layOut();
+    auto& window = h.open().mainComponent;
 
-    EXPECT_EQ (monitor.getWidth(), 114);
-    EXPECT_EQ (monitor.getHeight(), 108);
-    EXPECT_EQ (strip.getWidth(), 308);
-    EXPECT_EQ (strip.getHeight(), 16);
+    EXPECT_EQ (window->monitorSection->getWidth(), 114);
+    EXPECT_EQ (window->monitorSection->getHeight(), 108);
+
+    h.setSetting (ShowMetersOnly, 1.0f);
+    h.settle();
+    EXPECT_EQ (window->metersOnlyControls->getWidth(), 308);
+    EXPECT_EQ (window->metersOnlyControls->getHeight(), 16);
 }

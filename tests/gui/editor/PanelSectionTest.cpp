@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/PanelTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace
 {
@@ -31,15 +31,14 @@ namespace
 
     struct PanelSectionTest : ::testing::Test
     {
-        PanelTestHarness h;
+        WindowTestHarness h;
 
+        /** The panel of a window opened in the dual view and a skin. */
         Panel& buildPanel (int skin = 0)
         {
             h.setSetting (ShowDualMeters, 1.0f);
-            auto& panel = h.window.addPanel();
-            h.window.setSkin (skin);
-            h.window.layOut();
-            return panel;
+            h.processor.skin = skin;
+            return *h.open().mainComponent->panel;
         }
 
         static void expectEnabled (const std::vector<juce::Component*>& controls, bool enabled)
@@ -60,7 +59,7 @@ TEST_F (PanelSectionTest, ControlsAreEnabledFromHalfOnAndSwitchesNever)
         {
             SCOPED_TRACE (juce::String (s.name) + " at " + juce::String (value));
             auto& section = s.section (panel);
-            PanelTestHarness::hostSetsNormalised (*s.onOff (h.processor), value);
+            WindowTestHarness::hostSetsNormalised (*s.onOff (h.processor), value);
 
             section.timerCallback();
             expectEnabled (s.dependents (panel), value >= 0.5f);
@@ -73,9 +72,9 @@ TEST_F (PanelSectionTest, ControlsAreEnabledFromHalfOnAndSwitchesNever)
 
 TEST_F (PanelSectionTest, ConstructionTakesTheStateOfTheParameter)
 {
-    PanelTestHarness::hostSetsNormalised (*h.processor.filterOn, 1.0f);
-    PanelTestHarness::hostSetsNormalised (*h.processor.dynEqOn, 0.0f);
-    PanelTestHarness::hostSetsNormalised (*h.processor.monoMakerOn, 0.5f);
+    WindowTestHarness::hostSetsNormalised (*h.processor.filterOn, 1.0f);
+    WindowTestHarness::hostSetsNormalised (*h.processor.dynEqOn, 0.0f);
+    WindowTestHarness::hostSetsNormalised (*h.processor.monoMakerOn, 0.5f);
     auto& panel = buildPanel();
 
     expectEnabled (sections[0].dependents (panel), true);
@@ -95,17 +94,17 @@ TEST_F (PanelSectionTest, EitherSwitchActsAtOnceAndWritesTheParameter)
         for (auto* sw : { (juce::Button*) section.buttonTitle.get(), (juce::Button*) section.buttonOn.get() })
         {
             SCOPED_TRACE (juce::String (s.name) + (sw == section.buttonTitle.get() ? ", title" : ", LED"));
-            PanelTestHarness::hostSetsNormalised (*onOff, 0.0f);
+            WindowTestHarness::hostSetsNormalised (*onOff, 0.0f);
             section.timerCallback();
             dynamic_cast<juce::Timer*> (sw)->timerCallback();
             ASSERT_FALSE (sw->getToggleState());
 
             // No poll in between: the click alone enables, and writes the parameter.
-            PanelTestHarness::click (*sw);
+            WindowTestHarness::click (*sw);
             EXPECT_TRUE (onOff->get());
             expectEnabled (s.dependents (panel), true);
 
-            PanelTestHarness::click (*sw);
+            WindowTestHarness::click (*sw);
             EXPECT_FALSE (onOff->get());
             expectEnabled (s.dependents (panel), false);
         }
@@ -123,8 +122,7 @@ TEST_F (PanelSectionTest, DotsAreFullWhileOnHalfWhileOffAndAbsentInSkin6)
     for (const auto& c : { Case { 5, true }, Case { 5, false }, Case { 6, true } })
     {
         SCOPED_TRACE (juce::String ("skin ") + juce::String (c.skin) + (c.on ? " on" : " off"));
-        h.window.panel.reset();
-        PanelTestHarness::hostSetsNormalised (*h.processor.filterOn, c.on ? 1.0f : 0.0f);
+        WindowTestHarness::hostSetsNormalised (*h.processor.filterOn, c.on ? 1.0f : 0.0f);
         auto& section = *buildPanel (c.skin).filtersSection;
 
         // The dots lie under the knobs' scales; only the section's own paint is looked at.
@@ -136,7 +134,7 @@ TEST_F (PanelSectionTest, DotsAreFullWhileOnHalfWhileOffAndAbsentInSkin6)
         const auto ink = lf.findColour (juce::Label::textColourId);
 
         // The top dot of the first knob: design (102, 82), 8 design pixels wide, in view D.
-        const auto s = h.scale;
+        const auto s = h.scale();
         const auto centre = image.getPixelAt ((int) ((102.0f + 4.0f) * s), (int) ((82.0f + 4.0f) * s));
         const auto expected = c.skin == 6 ? frame : frame.interpolatedWith (ink, c.on ? 1.0f : 0.5f);
 

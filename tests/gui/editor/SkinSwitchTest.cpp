@@ -5,7 +5,7 @@
 
 #include "gui/editor/SkinStyle.h"
 #include "gui/look/ImageTables.h"
-#include "tests/support/PanelTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace
 {
@@ -13,14 +13,17 @@ namespace
 
     struct SkinSwitchTest : ::testing::Test
     {
-        PanelTestHarness h;
-        Panel& panel = h.window.addPanel();
-        MonitorSectionComponent& monitor = h.window.addMonitorSection();
+        WindowTestHarness h;
+        Editor& editor = (h.setSetting (ShowDualMeters, 1.0f), h.open());
+        MainComponent& window = h.main();
+        Panel& panel = *window.panel;
+        MonitorSectionComponent& monitor = *window.monitorSection;
 
-        SkinSwitchTest()
+        /** Makes a skin the processor's and applies it to the main component. */
+        void setSkin (int skin)
         {
-            h.setSetting (ShowDualMeters, 1.0f);
-            h.window.layOut();
+            h.processor.skin = skin;
+            window.setSkin (skin);
         }
 
         std::vector<SuperKnobComposed_Param*> panelKnobs() const
@@ -64,7 +67,7 @@ TEST_F (SkinSwitchTest, PictureSkinThenVectorSkinsThroughTheSameWidgets)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.skin);
-        h.window.setSkin (c.skin);
+        setSkin (c.skin);
 
         EXPECT_EQ (&panel.getLookAndFeel(), &panel.lookAndFeelPanels[c.skin]);
 
@@ -103,7 +106,7 @@ TEST_F (SkinSwitchTest, PanelBackgroundTexturedOnlyInSkin4)
     for (int skin = 0; skin < 8; ++skin)
     {
         SCOPED_TRACE (skin);
-        h.window.setSkin (skin);
+        setSkin (skin);
         const auto image = panelSnapshot();
 
         // Below the sections (they end at px(15) + px(250) = 143 of 150), right of the left edge shading.
@@ -137,16 +140,16 @@ TEST_F (SkinSwitchTest, SameSkinTwiceChangesNothing)
     for (const int skin : { 2, 4, 7 })
     {
         SCOPED_TRACE (skin);
-        h.window.setSkin (skin);
-        h.window.pollAll();
-        const auto before = h.window.snapshot();
+        setSkin (skin);
+        h.poll();
+        const auto before = h.snapshot();
         const auto separator = panel.separator1->getImage();
         const auto led = panel.dynEqSection->grMeter->ledsLit[2]->getImage();
         const auto filmstrip = panel.filtersSection->knobHpf->slider->filmstrip;
         const auto glass = panel.dynEqSection->buttonOn->onImage;
 
-        h.window.setSkin (skin);
-        const auto after = h.window.snapshot();
+        setSkin (skin);
+        const auto after = h.snapshot();
 
         EXPECT_EQ (panel.separator1->getImage(), separator);
         EXPECT_EQ (panel.dynEqSection->grMeter->ledsLit[2]->getImage(), led);
@@ -171,17 +174,17 @@ TEST_F (SkinSwitchTest, SameSkinTwiceChangesNothing)
 
 TEST_F (SkinSwitchTest, SkinOutsideTheTableTakesTheNearest)
 {
-    h.window.setSkin (42);
+    setSkin (42);
     EXPECT_EQ (&panel.getLookAndFeel(), &panel.lookAndFeelPanels[7]);
     EXPECT_EQ (panel.filtersSection->buttonOn->skin, 7);
     EXPECT_EQ (panel.dynEqSection->grMeter->ledsLit[0]->getImage().getWidth(), 20);
-    const auto farOut = h.window.snapshot();
+    const auto farOut = h.snapshot();
 
-    h.window.setSkin (7);
-    const auto seven = h.window.snapshot();
+    setSkin (7);
+    const auto seven = h.snapshot();
     EXPECT_EQ (farOut.getPixelAt (300, 400), seven.getPixelAt (300, 400));
 
-    h.window.setSkin (-3);
+    setSkin (-3);
     EXPECT_EQ (&panel.getLookAndFeel(), &panel.lookAndFeelPanels[0]);
     EXPECT_EQ (monitor.modeButtons[0]->skin, 0);
     EXPECT_TRUE (panel.separator1->getImage().isValid());
@@ -207,27 +210,20 @@ TEST (SkinStyleTest, TrimKnobRuleSetsTheHaloAfterThePictures)
     }
 }
 
-TEST (MainPanelLifetimeTest, BuildAndDestroyInEverySkinAndView)
+TEST (MainPanelLifetimeTest, BuildPollPaintAndDestroyInEverySkinAndView)
 {
     for (int skin = 0; skin < 8; ++skin)
     {
         for (const bool dual : { false, true })
         {
             SCOPED_TRACE (juce::String (skin) + (dual ? " dual" : " single"));
-            PanelTestHarness h;
+            WindowTestHarness h;
+            h.processor.skin = skin;
             h.setSetting (ShowDualMeters, dual ? 1.0f : 0.0f);
-            h.window.addBackground();
-            h.window.addPanel();
-            h.window.addMonitorSection();
-            h.window.addStrip();
-            h.window.setSkin (skin);
-            h.window.layOut();
-            h.window.pollAll();
-            EXPECT_TRUE (h.window.snapshot().isValid());
-
-            // Each goes on its own, with its look-and-feel still installed.
-            h.window.panel.reset();
-            h.window.metersOnlyControls.reset();
+            h.setSetting (ShowMetersOnly, skin % 2 == 1 ? 1.0f : 0.0f);
+            h.open();
+            h.settle();
+            EXPECT_TRUE (h.snapshot().isValid());
         }
     }
 }

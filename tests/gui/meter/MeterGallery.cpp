@@ -6,9 +6,9 @@
 // (the `gallery` build target writes all three into build/gallery/).
 
 #include "tests/support/GalleryMain.h"
-#include "tests/support/MeterAssembly.h"
 #include "tests/support/SkinLookAndFeels.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/WindowTestHarness.h"
 #include "gui/meter/CalibrationBarSliderComponentBig.h"
 
 #include <functional>
@@ -59,17 +59,25 @@ namespace
         setSignal (p, dual);
     }
 
-    /** Builds the meter section for the processor as it stands and renders the meters. */
-    juce::Image renderMeters (Processor& p, float guiScale)
+    /** Opens the window on the processor as it stands at a GUI size and renders its meters,
+        with the window's face around them. */
+    juce::Image renderMeters (Processor& p, int guiSize)
     {
-        MeterAssembly meters (p);
-        meters.setGuiScale (guiScale);
+        p.guiSize = guiSize;
+        Editor editor (p);
 
-        for (int i = 0; i < 2; ++i)
-            meters.pollTimers();
+        // One settings pass, every poll, and the needles at the signal.
+        for (int i = 0; i < 3; ++i)
+            WindowTestHarness::pollTree (editor);
 
-        meters.refreshTick();
-        return meters.createComponentSnapshot (meters.meterArea(), true, 1.0f);
+        const auto& top = *editor.mainComponent->vuTopLeft;
+        auto area = editor.meterUnits[0]->getBounds().getUnion (top.getBounds());
+
+        if (editor.dualView)
+            area = area.getUnion (editor.meterUnits[1]->getBounds());
+
+        area = area.expanded (juce::roundToInt (12.0f * editor.guiScale)).getIntersection (editor.getLocalBounds());
+        return editor.createComponentSnapshot (area, true, 1.0f);
     }
 
     /** A sheet of equal cells with column titles and row headers. */
@@ -116,7 +124,7 @@ namespace
     juce::Image renderSingleSheet (Processor& p)
     {
         setView (p, 0, 0, false, false);
-        const auto probe = renderMeters (p, 0.44f);
+        const auto probe = renderMeters (p, 2);
         Sheet sheet (6, 16, probe.getWidth(), probe.getHeight());
 
         for (int type = 0; type < 6; ++type)
@@ -132,7 +140,7 @@ namespace
                 for (int type = 0; type < 6; ++type)
                 {
                     setView (p, type, skin, contrast == 1, false);
-                    sheet.put (type, row, renderMeters (p, 0.44f));
+                    sheet.put (type, row, renderMeters (p, 2));
                 }
             }
         }
@@ -143,7 +151,7 @@ namespace
     juce::Image renderDualSheet (Processor& p)
     {
         setView (p, 0, 0, false, true);
-        const auto probe = renderMeters (p, 0.44f);
+        const auto probe = renderMeters (p, 2);
         Sheet sheet (2, 8, probe.getWidth(), probe.getHeight());
         sheet.columnTitle (0, "contrast off");
         sheet.columnTitle (1, "contrast on");
@@ -157,7 +165,7 @@ namespace
             {
                 setView (p, type, skin, contrast == 1, true);
                 p.displayDuo = skin % 2;
-                sheet.put (contrast, skin, renderMeters (p, 0.44f));
+                sheet.put (contrast, skin, renderMeters (p, 2));
             }
         }
 
@@ -248,7 +256,7 @@ namespace
                 set (p, RmsOffset, (float) offset);
                 set (p, RmsRedThreshold, (float) thresholds[column]);
                 set (p, RmsComfortZone, 12.0f);
-                auto cell = renderMeters (p, 0.44f);
+                auto cell = renderMeters (p, 2);
                 const auto x = labelW + column * (cell.getWidth() + gap);
                 g.drawImageAt (cell, x, y);
                 usedWidth = juce::jmax (usedWidth, x + cell.getWidth());
@@ -263,18 +271,16 @@ namespace
         // VU and K-14 at the six window sizes, side by side.
         text ("VU (skin 0) and RMS K-14 (skin 4) at GUI sizes 0 to 5", 4, y, width, titleH);
         y += titleH;
-        const float guiScales[] = { 0.31f, 0.38f, 0.44f, 0.54f, 0.64f, 0.70f };
-
         for (int row = 0; row < 2; ++row)
         {
             int x = 4;
             int rowHeight = 0;
 
-            for (auto scale : guiScales)
+            for (int size = 0; size < WindowIndex::numGuiSizes; ++size)
             {
                 setView (p, row == 0 ? 0 : 5, row == 0 ? 0 : 4, false, false);
                 set (p, RmsOffset, row == 0 ? 1.0f : 3.0f);
-                auto cell = renderMeters (p, scale);
+                auto cell = renderMeters (p, size);
                 g.drawImageAt (cell, x, y);
                 x += cell.getWidth() + gap;
                 usedWidth = juce::jmax (usedWidth, x);
