@@ -21,5 +21,5 @@ void ComboBox_Int::valueChanged (juce::Value&)
 
 void ComboBox_Int::timerCallback()
 {
-    showItemIndex (boundValue->get());
+    followItemIndex (boundValue->get());
 }

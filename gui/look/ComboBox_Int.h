@@ -8,7 +8,8 @@
 
     Every change of the selection writes the selected index into the integer; a 100 ms poll
     selects the item at the integer's index without notification (nothing when there is no
-    such item). An empty selection is never written back.
+    such item) whenever the integer or the item count has changed since the last poll. An
+    empty selection is never written back.
 */
 class ComboBox_Int : public ComboBox_Morvandel,
                      public juce::Timer

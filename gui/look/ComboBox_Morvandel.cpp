@@ -50,3 +50,13 @@ void ComboBox_Morvandel::showItemIndex (int index)
 
     setSelectedId (getItemId (index), juce::dontSendNotification);
 }
+
+void ComboBox_Morvandel::followItemIndex (int index)
+{
+    if (index == lastFollowedIndex && getNumItems() == lastFollowedItemCount)
+        return;
+
+    lastFollowedIndex = index;
+    lastFollowedItemCount = getNumItems();
+    showItemIndex (index);
+}

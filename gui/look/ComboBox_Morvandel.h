@@ -28,7 +28,14 @@ protected:
         does nothing when that index is already selected. */
     void showItemIndex (int index);
 
+    /** Follows a bound index for a poll: selects it as showItemIndex does, but only when the
+        index or the number of items differs from the last poll. A choice the user has just
+        made is written back asynchronously, and a poll in between must not undo it. */
+    void followItemIndex (int index);
+
 private:
+    int lastFollowedIndex = -1, lastFollowedItemCount = -1;
+
     static int steppedIndex (int current, int numItems, bool backwards) noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ComboBox_Morvandel)

@@ -22,5 +22,5 @@ void ComboBox_Param::valueChanged (juce::Value&)
 
 void ComboBox_Param::timerCallback()
 {
-    showItemIndex (parameter->getIndex());
+    followItemIndex (parameter->getIndex());
 }

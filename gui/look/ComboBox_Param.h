@@ -9,7 +9,8 @@
 
     Every change of the selection writes the selected index, telling the host, when it
     differs from the parameter's choice; a 100 ms poll selects the parameter's choice without
-    notification. An empty selection is never written.
+    notification whenever the choice or the item count has changed since the last poll. An
+    empty selection is never written.
 */
 class ComboBox_Param : public ComboBox_Morvandel,
                        public juce::Timer

@@ -123,6 +123,37 @@ TEST_F (ComboAndRadioTest, ComboBoxParamNeverWritesAChoiceForAnEmptySelection)
     EXPECT_EQ (processor.filterHPFtype->getIndex(), 3);
 }
 
+// A choice reaches the bound value through an asynchronous message; a poll that runs first
+// must not put the old selection back.
+TEST_F (ComboAndRadioTest, APollBeforeTheChoiceIsWrittenKeepsTheChoice)
+{
+    ComboBox_Int intBox (&processor.meterType);
+    intBox.addItemList ({ "VU", "DIN", "BBC", "EBU", "Nordic", "RMS" }, 1);
+    processor.meterType = 1;
+    tick (intBox);
+    pumpMessages();
+
+    intBox.setSelectedItemIndex (4, juce::sendNotificationAsync);   // as a pick from the menu
+    tick (intBox);
+    pumpMessages();
+    EXPECT_EQ (processor.meterType.get(), 4);
+    EXPECT_EQ (intBox.getSelectedItemIndex(), 4);
+
+    ComboBox_Param paramBox (processor.monitor);
+    paramBox.addItemList (processor.monitor->choices, 1);
+    tick (paramBox);
+    pumpMessages();
+
+    paramBox.setSelectedItemIndex (2, juce::sendNotificationAsync);
+    tick (paramBox);
+    pumpMessages();
+    EXPECT_EQ (processor.monitor->getIndex(), 2);
+
+    processor.meterType = 2;    // a change from elsewhere still reaches the box
+    tick (intBox);
+    EXPECT_EQ (intBox.getSelectedItemIndex(), 2);
+}
+
 TEST_F (ComboAndRadioTest, ChoosingTheLastOfFourChoicesWritesOne)
 {
     ComboBox_Param box (processor.dynEqType);

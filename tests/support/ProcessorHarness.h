@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -45,9 +46,27 @@ struct ProcessorHarness
         parameter.setValue (normalised);
     }
 
+    /** Delivers messages until done() holds or the time is up; true when it holds. Waits on an
+        outcome rather than for a fixed time, so a loaded machine only makes it slower. */
+    static bool pumpUntil (const std::function<bool()>& done, int timeoutMilliseconds = 5000)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMilliseconds;
+
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() >= end)
+                return false;
+
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        }
+
+        return true;
+    }
+
     /** Clicks a button through JUCE, as a mouse click does (radio groups switch off the lit button
         first). Messages are delivered only until the click has been handled, so the components'
-        own timers have no time to run in between. */
+        own timers have no time to run in between. A disabled button ignores the click; a button
+        that its own click deletes ends the wait too. */
     static void click (juce::Button& button)
     {
         struct Arrival : juce::Button::Listener
@@ -56,12 +75,15 @@ struct ProcessorHarness
             bool arrived = false;
         } arrival;
 
+        if (! button.isEnabled())
+            return;
+
+        juce::Component::SafePointer<juce::Button> target (&button);
         button.addListener (&arrival);
         button.triggerClick();
+        pumpUntil ([&] { return arrival.arrived || target == nullptr; });
 
-        for (int i = 0; i < 1000 && ! arrival.arrived; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
-
-        button.removeListener (&arrival);
+        if (target != nullptr)
+            target->removeListener (&arrival);
     }
 };

@@ -158,22 +158,21 @@ TEST_F (PresetBrowserTest, BrowserDeletedWithItsMenuOrChooserOpenHearsNothing)
     processor.presetName = "kept";
 
     // The real menu, on the virtual display; it answers 0 when dismissed.
+    const auto opened = [&] { return desktopWindows() > before; };
+    const auto closed = [&] { return desktopWindows() == before; };
+
     click (*browser->nameButton);
-    pump();
-    EXPECT_GT (desktopWindows(), before);
+    EXPECT_TRUE (ProcessorHarness::pumpUntil (opened));
     browser.reset();   // closes its menu too
-    pump();
-    EXPECT_EQ (desktopWindows(), before);
+    EXPECT_TRUE (ProcessorHarness::pumpUntil (closed));
 
     // The real chooser: it goes with the browser and never calls back.
     browser = std::make_unique<PresetBrowserComponent> (&processor);
     browser->stopTimer();
     browser->handleMenuResult (PresetBrowserComponent::saveToFileId);
-    pump();
-    EXPECT_GT (desktopWindows(), before);
+    EXPECT_TRUE (ProcessorHarness::pumpUntil (opened));
     browser.reset();
-    pump();
-    EXPECT_EQ (desktopWindows(), before);
+    EXPECT_TRUE (ProcessorHarness::pumpUntil (closed));
     EXPECT_EQ (processor.presetName, "kept");
 }
 

@@ -46,8 +46,7 @@ namespace DialogTestSupport
     /** Clicks a button as the mouse would and lets its click message arrive. */
     inline void click (juce::Button& b)
     {
-        b.triggerClick();
-        pump (10);
+        ProcessorHarness::click (b);
     }
 
     /** Records what the user was told. */
