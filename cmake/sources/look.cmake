@@ -11,16 +11,6 @@ if(TARGET DAXOvelmarTests)
         tests/gui/LookAndFeelDrawingTest.cpp)
 endif()
 
-# `gallery`: renders every look-and-feel element in every skin into gallery/look-and-feels.png.
-add_executable(DAXOvelmarLookGallery EXCLUDE_FROM_ALL tests/gui/LookGallery.cpp)
-target_link_libraries(DAXOvelmarLookGallery PRIVATE DAXOvelmar)
-target_include_directories(DAXOvelmarLookGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,INCLUDE_DIRECTORIES>)
-target_compile_definitions(DAXOvelmarLookGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,COMPILE_DEFINITIONS>)
-set_target_properties(DAXOvelmarLookGallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/gallery")
-
-add_custom_target(gallery
-    COMMAND DAXOvelmarLookGallery "${CMAKE_BINARY_DIR}/gallery/look-and-feels.png"
-    DEPENDS DAXOvelmarLookGallery
-    BYPRODUCTS "${CMAKE_BINARY_DIR}/gallery/look-and-feels.png"
-    COMMENT "Rendering the look-and-feel gallery"
-    VERBATIM)
+# Every look-and-feel element in every skin: gallery/look-and-feels.png.
+daxo_add_gallery(look-gallery DAXOvelmarLookGallery tests/gui/LookGallery.cpp
+    RUN "gallery/look-and-feels.png")

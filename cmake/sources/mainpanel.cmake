@@ -16,23 +16,9 @@ target_sources(DAXOvelmar PRIVATE
     gui/editor/MainComponent.cpp
     gui/editor/Editor.cpp)
 
-# Renders the main-panel components in every skin into gallery/panel.png; part of the `gallery` target.
-add_executable(DAXOvelmarPanelGallery EXCLUDE_FROM_ALL tests/gui/editor/PanelGallery.cpp)
-target_link_libraries(DAXOvelmarPanelGallery PRIVATE DAXOvelmar)
-target_include_directories(DAXOvelmarPanelGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,INCLUDE_DIRECTORIES>)
-target_compile_definitions(DAXOvelmarPanelGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,COMPILE_DEFINITIONS>)
-set_target_properties(DAXOvelmarPanelGallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/gallery")
-
-add_custom_target(panel-gallery
-    COMMAND DAXOvelmarPanelGallery "${CMAKE_BINARY_DIR}/gallery/panel.png"
-    DEPENDS DAXOvelmarPanelGallery
-    BYPRODUCTS "${CMAKE_BINARY_DIR}/gallery/panel.png"
-    COMMENT "Rendering the main-panel gallery"
-    VERBATIM)
-
-if(TARGET gallery)
-    add_dependencies(gallery panel-gallery)
-endif()
+# The main-panel components in every skin: gallery/panel.png.
+daxo_add_gallery(panel-gallery DAXOvelmarPanelGallery tests/gui/editor/PanelGallery.cpp
+    RUN "gallery/panel.png")
 
 if(TARGET DAXOvelmarTests)
     target_sources(DAXOvelmarTests PRIVATE
@@ -49,26 +35,13 @@ if(TARGET DAXOvelmarTests)
         tests/gui/editor/WindowLifetimeTest.cpp)
 endif()
 
-# Renders the whole window, as a host opens it, into gallery/windows/ (each skin, every view, each
-# size); part of `gallery`. `readme-picture` redraws the window picture the README shows.
-add_executable(DAXOvelmarWindowGallery EXCLUDE_FROM_ALL tests/gui/editor/WindowGallery.cpp)
-target_link_libraries(DAXOvelmarWindowGallery PRIVATE DAXOvelmar)
-target_include_directories(DAXOvelmarWindowGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,INCLUDE_DIRECTORIES>)
-target_compile_definitions(DAXOvelmarWindowGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,COMPILE_DEFINITIONS>)
-set_target_properties(DAXOvelmarWindowGallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/gallery")
-
-add_custom_target(window-gallery
-    COMMAND DAXOvelmarWindowGallery "${CMAKE_BINARY_DIR}/gallery/windows"
-    DEPENDS DAXOvelmarWindowGallery
-    COMMENT "Rendering the window gallery"
-    VERBATIM)
+# The whole window, as a host opens it, in gallery/windows/ (each skin, every view, each size).
+# `readme-picture` redraws the window picture the README shows.
+daxo_add_gallery(window-gallery DAXOvelmarWindowGallery tests/gui/editor/WindowGallery.cpp
+    RUN "gallery/windows")
 
 add_custom_target(readme-picture
     COMMAND DAXOvelmarWindowGallery --readme "${CMAKE_SOURCE_DIR}/docs/window.png"
     DEPENDS DAXOvelmarWindowGallery
     COMMENT "Redrawing docs/window.png"
     VERBATIM)
-
-if(TARGET gallery)
-    add_dependencies(gallery window-gallery)
-endif()

@@ -18,26 +18,11 @@ target_sources(DAXOvelmar PRIVATE
     gui/meter/CalibrationBarSliderComponent.cpp
     gui/meter/CalibrationBarSliderComponentBig.cpp)
 
-# Renders the meter sheets into gallery/meters.png, meters-dual.png and meter-parts.png; part of `gallery`.
-add_executable(DAXOvelmarMeterGallery EXCLUDE_FROM_ALL tests/gui/meter/MeterGallery.cpp)
-target_link_libraries(DAXOvelmarMeterGallery PRIVATE DAXOvelmar)
-target_include_directories(DAXOvelmarMeterGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,INCLUDE_DIRECTORIES>)
-target_compile_definitions(DAXOvelmarMeterGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,COMPILE_DEFINITIONS>)
-set_target_properties(DAXOvelmarMeterGallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/gallery")
-
-add_custom_target(meter-gallery
-    COMMAND DAXOvelmarMeterGallery meters "${CMAKE_BINARY_DIR}/gallery/meters.png"
-    COMMAND DAXOvelmarMeterGallery meters-dual "${CMAKE_BINARY_DIR}/gallery/meters-dual.png"
-    COMMAND DAXOvelmarMeterGallery meter-parts "${CMAKE_BINARY_DIR}/gallery/meter-parts.png"
-    DEPENDS DAXOvelmarMeterGallery
-    BYPRODUCTS "${CMAKE_BINARY_DIR}/gallery/meters.png" "${CMAKE_BINARY_DIR}/gallery/meters-dual.png"
-               "${CMAKE_BINARY_DIR}/gallery/meter-parts.png"
-    COMMENT "Rendering the meter galleries"
-    VERBATIM)
-
-if(TARGET gallery)
-    add_dependencies(gallery meter-gallery)
-endif()
+# The meter sheets: gallery/meters.png, meters-dual.png and meter-parts.png.
+daxo_add_gallery(meter-gallery DAXOvelmarMeterGallery tests/gui/meter/MeterGallery.cpp
+    RUN "meters gallery/meters.png"
+    RUN "meters-dual gallery/meters-dual.png"
+    RUN "meter-parts gallery/meter-parts.png")
 
 if(TARGET DAXOvelmarTests)
     target_sources(DAXOvelmarTests PRIVATE

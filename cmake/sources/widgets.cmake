@@ -37,20 +37,6 @@ if(TARGET DAXOvelmarTests)
         tests/gui/DesktopWindowTest.cpp)
 endif()
 
-# Renders every widget in every skin into gallery/widgets.png; part of the `gallery` target.
-add_executable(DAXOvelmarWidgetGallery EXCLUDE_FROM_ALL tests/gui/WidgetGallery.cpp)
-target_link_libraries(DAXOvelmarWidgetGallery PRIVATE DAXOvelmar)
-target_include_directories(DAXOvelmarWidgetGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,INCLUDE_DIRECTORIES>)
-target_compile_definitions(DAXOvelmarWidgetGallery PRIVATE $<TARGET_PROPERTY:DAXOvelmar,COMPILE_DEFINITIONS>)
-set_target_properties(DAXOvelmarWidgetGallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/gallery")
-
-add_custom_target(widget-gallery
-    COMMAND DAXOvelmarWidgetGallery "${CMAKE_BINARY_DIR}/gallery/widgets.png"
-    DEPENDS DAXOvelmarWidgetGallery
-    BYPRODUCTS "${CMAKE_BINARY_DIR}/gallery/widgets.png"
-    COMMENT "Rendering the widget gallery"
-    VERBATIM)
-
-if(TARGET gallery)
-    add_dependencies(gallery widget-gallery)
-endif()
+# Every widget in every skin: gallery/widgets.png.
+daxo_add_gallery(widget-gallery DAXOvelmarWidgetGallery tests/gui/WidgetGallery.cpp
+    RUN "gallery/widgets.png")
