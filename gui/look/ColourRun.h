@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "gui/look/WindowIndex.h"
+
 /**
     An ordered list of setColour steps, one column per skin, laid over a look-and-feel.
 
@@ -73,7 +75,7 @@ public:
     const Row& getRow (int index) const noexcept    { return rows[index]; }
 
     /** Keeps a skin index inside the tables: 0 to numSkins - 1. */
-    static constexpr int clampSkin (int skin) noexcept { return skin < 0 ? 0 : (skin >= numSkins ? numSkins - 1 : skin); }
+    static constexpr int clampSkin (int skin) noexcept { return WindowIndex::skin (skin); }
 
     /** The colour that a rule gives on a look-and-feel in its present state. */
     static juce::Colour resolve (const Rule& rule, const juce::LookAndFeel& lookAndFeel);
@@ -82,3 +84,24 @@ private:
     const Row* rows;
     int numRows;
 };
+
+/** Short names for writing colour-run tables: `x` skips, `k` is a constant, `from` a read-back,
+    `darker` a read-back darkened once, and the identifier classes the tables name. */
+namespace ColourRunNotation
+{
+    using Run = ColourRun;
+    using juce::Label;
+    using juce::TextEditor;
+    using juce::Slider;
+    using juce::TextButton;
+    using juce::ComboBox;
+    using juce::PopupMenu;
+    using juce::ProgressBar;
+
+    constexpr auto x = Run::skip();
+    constexpr auto k (juce::uint32 argb)   { return Run::constant (argb); }
+    constexpr auto from (int id)           { return Run::readBack (id); }
+    constexpr auto darker (int id)         { return Run::darkerOf (id); }
+
+    constexpr juce::uint32 black = 0xff000000, white = 0xffffffff, clear = 0x00000000;
+}

@@ -4,21 +4,7 @@
 
 namespace
 {
-    using Run = ColourRun;
-    using juce::Label;
-    using juce::TextEditor;
-    using juce::Slider;
-    using juce::TextButton;
-    using juce::ComboBox;
-    using juce::PopupMenu;
-    using juce::ProgressBar;
-
-    constexpr auto x = Run::skip();
-    constexpr auto k (juce::uint32 argb) { return Run::constant (argb); }
-    constexpr auto from (int id)         { return Run::readBack (id); }
-    constexpr auto darker (int id)       { return Run::darkerOf (id); }
-
-    constexpr juce::uint32 black = 0xff000000, white = 0xffffffff, clear = 0x00000000;
+    using namespace ColourRunNotation;
 
     // Ink is Label::textColourId, paper Label::backgroundColourId; the rest mostly copies them.
     // Rows run in order, so a read-back sees the rows above it.
