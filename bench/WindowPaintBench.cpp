@@ -5,8 +5,11 @@
 #include "tests/support/WindowTestHarness.h"
 
 // Painting the real window at GUI size 5 in the dual view with JUCE's software renderer.
-//   WindowFullRepaint     (skin 0..7) panel and label shown: every cache is invalidated and the whole
-//                         window is drawn again, as after a skin change or on first showing
+//   WindowFullRepaint     (skin 0..7) panel and label shown: every component's cached image is
+//                         invalidated and the whole window is drawn again; pictures already
+//                         scaled to the window's size and shadows already blurred are kept
+//   WindowSkinSwitch      (skin 0..7) panel and label shown: the window switches to the skin from
+//                         the one before it and draws everything, so nothing drawn before fits
 //   MeterSkinChangePaint  (type 0..5, skin 0 or 4) the meter section alone (the main component above
 //                         it hidden): the skin is applied and every meter part is drawn again
 //   MeterRefreshTick      (type 0..5, skin 0 or 4) one refresh tick of the window (needles and arcs
@@ -97,6 +100,15 @@ namespace
             paint();
         }
 
+        /** Stores a skin and lets the window take it, as its timers do. */
+        void switchSkin (int skin)
+        {
+            bench.processor.skin = skin;
+
+            for (int i = 0; i < 3; ++i)
+                WindowTestHarness::pollTree (*editor);
+        }
+
         /** Throws away every cached image of a component and its children. */
         static void invalidate (juce::Component& c)
         {
@@ -119,6 +131,25 @@ static void WindowFullRepaint (benchmark::State& state)
 
     for (auto _ : state)
     {
+        window.repaintEverything();
+        benchmark::DoNotOptimize (window.frame.getPixelAt (10, 10));
+    }
+}
+
+static void WindowSkinSwitch (benchmark::State& state)
+{
+    const auto skin = (int) state.range (0);
+    const auto previous = (skin + 7) % 8;
+    Window window (0, previous, true);
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        window.switchSkin (previous);
+        window.repaintEverything();
+        state.ResumeTiming();
+
+        window.switchSkin (skin);
         window.repaintEverything();
         benchmark::DoNotOptimize (window.frame.getPixelAt (10, 10));
     }
@@ -154,6 +185,7 @@ static void MeterRefreshTick (benchmark::State& state)
 }
 
 BENCHMARK (WindowFullRepaint)->ArgName ("skin")->DenseRange (0, 7)->Unit (benchmark::kMillisecond);
+BENCHMARK (WindowSkinSwitch)->ArgName ("skin")->DenseRange (0, 7)->Unit (benchmark::kMillisecond);
 BENCHMARK (MeterSkinChangePaint)->ArgNames ({ "type", "skin" })->ArgsProduct ({ { 0, 1, 2, 3, 4, 5 }, { 0, 4 } })
     ->Unit (benchmark::kMillisecond);
 BENCHMARK (MeterRefreshTick)->ArgNames ({ "type", "skin" })->ArgsProduct ({ { 0, 1, 2, 3, 4, 5 }, { 0, 4 } })

@@ -25,7 +25,10 @@ target_sources(DAXOvelmar PRIVATE
     gui/look/RotaryIndicatorComponent.cpp
     gui/look/SuperKnobComposed_Param.cpp
     gui/look/CopyLookAndFeelColours.cpp
-    gui/look/LookAndFeelRelease.cpp)
+    gui/look/LookAndFeelRelease.cpp
+    gui/look/CachedPathShadow.cpp
+    gui/look/CachedDropShadowEffect.cpp
+    gui/look/ScaledPicture.cpp)
 
 if(TARGET DAXOvelmarTests)
     target_sources(DAXOvelmarTests PRIVATE
@@ -34,7 +37,8 @@ if(TARGET DAXOvelmarTests)
         tests/gui/ComboAndRadioTest.cpp
         tests/gui/WidgetRenderTest.cpp
         tests/gui/CopyLookAndFeelColoursTest.cpp
-        tests/gui/DesktopWindowTest.cpp)
+        tests/gui/DesktopWindowTest.cpp
+        tests/gui/PaintCacheTest.cpp)
 endif()
 
 # Every widget in every skin: gallery/widgets.png.

@@ -136,15 +136,15 @@ void Background::paint (juce::Graphics& g)
     {
         const auto dx = metersOnly ? (int) (-32.0f * s) : 0;
         const auto dy = metersOnly ? (int) (-d.oy * s) : 0;
-        g.drawImage (face, dx, dy, (int) ((dual ? 1312.0f : 682.0f) * s), (int) ((dual ? 933.0f : 886.0f) * s),
-                     0, 0, face.getWidth(), face.getHeight());
+        scaledFace.draw (g, face, face.getBounds(),
+                         { dx, dy, (int) ((dual ? 1312.0f : 682.0f) * s), (int) ((dual ? 933.0f : 886.0f) * s) });
 
         const auto& strip = getMetersOnlyStripImage (skin);
 
         // The strip without its outer 20 pixels, stretched over the width.
         if (metersOnly && ! hideAll && strip.getWidth() > 40)
-            g.drawImage (strip, 0, (int) (-6.0f * s), getWidth(), (int) (36.0f * s),
-                         20, 0, strip.getWidth() - 40, strip.getHeight());
+            scaledStrip.draw (g, strip, { 20, 0, strip.getWidth() - 40, strip.getHeight() },
+                              { 0, (int) (-6.0f * s), getWidth(), (int) (36.0f * s) });
     }
     else
     {
@@ -214,13 +214,7 @@ void Background::paint (juce::Graphics& g)
 
         if (skin == texturedSkin)
         {
-            const auto& texture = getScaledPanelTexture (s);
-
-            if (texture.isValid())
-            {
-                g.setTiledImageFill (texture, 0, 0, 0.15f);
-                g.fillPath (bands);
-            }
+            fillWithPanelTexture (g, bands, s, 0.15f);
 
             const auto c2 = 2.0f * s;
             const auto top = -d.oy * s;

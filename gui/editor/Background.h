@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "gui/look/ScaledPicture.h"
+
 class Processor;
 
 /**
@@ -41,5 +43,7 @@ public:
     float* const scale;
 
 private:
+    ScaledPicture scaledFace, scaledStrip;   // the pictures shown, at the window's size
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Background)
 };

@@ -132,13 +132,9 @@ void Panel::paint (juce::Graphics& g)
     if (WindowIndex::skin (processor->skin.get()) != texturedSkin)
         return;
 
-    const auto& texture = getScaledPanelTexture (s);
-
-    if (texture.isValid())
-    {
-        g.setTiledImageFill (texture, 0, 0, 0.2f);
-        g.fillRoundedRectangle (base, corner);
-    }
+    juce::Path baseArea;
+    baseArea.addRoundedRectangle (base, corner);
+    fillWithPanelTexture (g, baseArea, s, 0.2f);
 
     const auto e = 5.0f * s;
     const auto edgeCorner = 6.0f * s;

@@ -2,6 +2,8 @@
 
 #include "gui/look/ImageTables.h"
 
+#include <cmath>
+
 const juce::Image& getScaledPanelTexture (float scale)
 {
     static juce::Image scaled;
@@ -22,4 +24,29 @@ const juce::Image& getScaledPanelTexture (float scale)
     }
 
     return scaled;
+}
+
+void fillWithPanelTexture (juce::Graphics& g, const juce::Path& area, float scale, float opacity)
+{
+    const auto& texture = getScaledPanelTexture (scale);
+
+    if (! texture.isValid())
+        return;
+
+    juce::Graphics::ScopedSaveState state (g);
+
+    if (! g.reduceClipRegion (area))
+        return;
+
+    const auto bounds = g.getClipBounds();
+    const auto tw = texture.getWidth();
+    const auto th = texture.getHeight();
+    const auto firstX = tw * (int) std::floor ((double) bounds.getX() / tw);
+    const auto firstY = th * (int) std::floor ((double) bounds.getY() / th);
+
+    g.setOpacity (opacity);
+
+    for (auto y = firstY; y < bounds.getBottom(); y += th)
+        for (auto x = firstX; x < bounds.getRight(); x += tw)
+            g.drawImageAt (texture, x, y);
 }

@@ -11,3 +11,10 @@
     is nothing to tile (no texture, or a tile smaller than a pixel). Message thread only.
 */
 const juce::Image& getScaledPanelTexture (float scale);
+
+/**
+    Fills an area with the scaled panel texture, tiled from (0, 0), at an opacity: what a tiled
+    image fill of the path paints, drawn tile by tile (the renderer's tiled fill divides once per
+    pixel). Nothing is drawn when there is no texture.
+*/
+void fillWithPanelTexture (juce::Graphics& g, const juce::Path& area, float scale, float opacity);

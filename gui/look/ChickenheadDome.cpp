@@ -28,7 +28,7 @@ void ChickenheadDome::paint (juce::Graphics& g)
     juce::Path cap;
     cap.addEllipse (area);
 
-    juce::DropShadow (juce::Colours::black, w / 20, { 0, w / 50 }).drawForPath (g, cap);
+    shadow.draw (g, juce::DropShadow (juce::Colours::black, w / 20, { 0, w / 50 }), cap);
 
     g.setGradientFill (juce::ColourGradient (base.brighter (0.2f).withAlpha (alpha), { cx, cy - 40.0f * s },
                                              base.darker (0.2f).withAlpha (alpha), { cx, cy + 45.0f * s }, true));

@@ -97,13 +97,15 @@ void FilmstripSliderComposed::paint (juce::Graphics& g)
         if (! isEnabled())
             g.setOpacity (0.333f);
 
-        g.drawImage (filmstrip, 0, 0, getWidth(), getHeight(), 0, frame * frameHeight, frameWidth, frameHeight);
+        const juce::Rectangle<int> source (0, frame * frameHeight, frameWidth, frameHeight);
+
+        scaledFrame.draw (g, filmstrip, source, getLocalBounds());
 
         if (overlayImage.isValid())
-            g.drawImage (overlayImage, 0, 0, getWidth(), getHeight(), 0, 0, frameWidth, frameHeight);
+            scaledOverlay.draw (g, overlayImage, source.withY (0), getLocalBounds());
 
         if (layerFilmstrip.isValid())
-            g.drawImage (layerFilmstrip, 0, 0, getWidth(), getHeight(), 0, frame * frameHeight, frameWidth, frameHeight);
+            scaledLayer.draw (g, layerFilmstrip, source, getLocalBounds());
 
         return;
     }
@@ -241,7 +243,7 @@ void FilmstripSliderComposed::paintChickenHead (juce::Graphics& g, float p)
 
     const auto left = cx - 50.0f * u;
 
-    juce::DropShadow (juce::Colours::black, getWidth() / 10, { 0, getWidth() / 10 }).drawForPath (g, body);
+    headShadow.draw (g, juce::DropShadow (juce::Colours::black, getWidth() / 10, { 0, getWidth() / 10 }), body);
 
     fillLinear (g, body, lightened (outline, 0.5555556f, aO), { left, cy - 30.0f * u },
                 lightened (outline, 0.9615385f, aO), { left, cy - 5.0f * u });

@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "gui/look/CachedPathShadow.h"
+#include "gui/look/ScaledPicture.h"
+
 /**
     The kit's rotary knob.
 
@@ -72,6 +75,9 @@ private:
     void paintDisc (juce::Graphics& g, float p);
     void paintArc (juce::Graphics& g, float p);
     void paintChickenHead (juce::Graphics& g, float p);
+
+    CachedPathShadow headShadow;
+    ScaledPicture scaledFrame, scaledOverlay, scaledLayer;   // the frames shown, at the knob's size
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilmstripSliderComposed)
 };

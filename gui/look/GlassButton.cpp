@@ -157,10 +157,9 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
 
         // The source size comes from the lit picture; without one there is nothing to show.
         if (onImage.isValid() && picture.isValid())
-            g.drawImage (picture,
-                         (int) ((double) W * 0.02), (int) ((double) H * 0.1),
-                         (int) (W - (W - 0.99f * W) * 1.8f), (int) (H - (H - 0.99f * H) * 1.8f),
-                         0, 0, onImage.getWidth(), onImage.getHeight());
+            scaledFace.draw (g, picture, onImage.getBounds(),
+                             { (int) ((double) W * 0.02), (int) ((double) H * 0.1),
+                               (int) (W - (W - 0.99f * W) * 1.8f), (int) (H - (H - 0.99f * H) * 1.8f) });
     }
     else
     {
@@ -178,8 +177,8 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
             g.drawRoundedRectangle (inner, k9, 3.0f * u);
 
             if (! on)
-                juce::DropShadow (juce::Colours::black, (int) (6.0f * u), { 0, (int) (3.0f * u) })
-                    .drawForPath (g, roundedPath (outer, k));
+                sinkShadow.draw (g, juce::DropShadow (juce::Colours::black, (int) (6.0f * u), { 0, (int) (3.0f * u) }),
+                                 roundedPath (outer, k));
 
             // The face sinks by one unit while off.
             const auto moved = on ? inner : inner.translated (0.0f, u);
@@ -215,7 +214,7 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
             if (! enabled)
                 glow = glow.withAlpha ((juce::uint8) 0x80);
 
-            juce::DropShadow (glow, (int) ((double) W * 0.1), {}).drawForPath (g, roundedPath (inner, k9));
+            glowShadow.draw (g, juce::DropShadow (glow, (int) ((double) W * 0.1), {}), roundedPath (inner, k9));
         }
     }
 

@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "gui/look/CachedPathShadow.h"
+#include "gui/look/ScaledPicture.h"
+
 /**
     The kit's switch: a toggling text button that paints its whole face itself.
 
@@ -62,5 +65,8 @@ public:
     juce::Font font;
 
 private:
+    CachedPathShadow sinkShadow, glowShadow;
+    ScaledPicture scaledFace;   // the picture shown, at the face's size
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlassButton)
 };

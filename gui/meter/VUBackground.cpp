@@ -15,8 +15,21 @@ void VUBackground::paint (juce::Graphics& g)
         return;
     }
 
-    const auto halfWidth = (float) (getWidth() / 2);
-    const auto h = (float) getHeight();
-    g.setGradientFill (juce::ColourGradient (inner, halfWidth, h, outer, halfWidth, 2.0f * h, true));
-    g.fillRect (getLocalBounds());
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return;
+
+    if (gradient.getBounds() != getLocalBounds() || inner != gradientInner || outer != gradientOuter)
+    {
+        gradientInner = inner;
+        gradientOuter = outer;
+        gradient = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
+
+        juce::Graphics offscreen (gradient);
+        const auto halfWidth = (float) (getWidth() / 2);
+        const auto h = (float) getHeight();
+        offscreen.setGradientFill (juce::ColourGradient (inner, halfWidth, h, outer, halfWidth, 2.0f * h, true));
+        offscreen.fillRect (getLocalBounds());
+    }
+
+    g.drawImageAt (gradient, 0, 0);
 }

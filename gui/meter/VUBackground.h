@@ -20,5 +20,9 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    // The gradient as last drawn, with what it was drawn from: filling it is the costliest step.
+    juce::Image gradient;
+    juce::Colour gradientInner, gradientOuter;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VUBackground)
 };

@@ -16,10 +16,10 @@ VUmeterComponentScaleOnly::VUmeterComponentScaleOnly (const RelaxedAtomic<int>* 
     secondaryLayer->hideMain = true;
 
     const juce::DropShadow invisible (juce::Colour (0x00000000), 2, { 2, 5 });
-    mainShadow = std::make_unique<juce::DropShadowEffect>();
+    mainShadow = std::make_unique<CachedDropShadowEffect>();
     mainLayer->setComponentEffect (mainShadow.get());
     mainShadow->setShadowProperties (invisible);
-    secondaryShadow = std::make_unique<juce::DropShadowEffect>();
+    secondaryShadow = std::make_unique<CachedDropShadowEffect>();
     secondaryLayer->setComponentEffect (secondaryShadow.get());
     secondaryShadow->setShadowProperties (invisible);
 

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "gui/look/CachedDropShadowEffect.h"
 #include "gui/meter/MeterScales.h"
 
 /**
@@ -34,8 +35,8 @@ public:
     int offsetIndex = 0;                        ///< "RmsOffset" rounded
     std::unique_ptr<MeterScales> secondaryLayer;   ///< lower layer: hides the main routine
     std::unique_ptr<MeterScales> mainLayer;        ///< upper layer: hides the secondary routine
-    std::unique_ptr<juce::DropShadowEffect> secondaryShadow;  ///< effect of secondaryLayer
-    std::unique_ptr<juce::DropShadowEffect> mainShadow;       ///< effect of mainLayer
+    std::unique_ptr<CachedDropShadowEffect> secondaryShadow;  ///< effect of secondaryLayer
+    std::unique_ptr<CachedDropShadowEffect> mainShadow;       ///< effect of mainLayer
     float scale = 1.0f;                         ///< the meter unit's width / 594
 
 private:
