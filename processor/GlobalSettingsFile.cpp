@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "processor/NumberText.h"
 #include "processor/PresetDocument.h"
 
 namespace
@@ -32,9 +31,7 @@ GlobalSettingsFile::Values GlobalSettingsFile::parse (const juce::XmlElement& xm
     Values s;
 
     // A missing key reads as 0 here, so a file without it gives the lowest sensitivity.
-    auto sensitivity = NumberText::toDouble (xml.getStringAttribute ("setKnobSensitivity"));
-    if (! std::isfinite (sensitivity))
-        sensitivity = 0.0;
+    const auto sensitivity = PresetDocument::readNumber (xml, "setKnobSensitivity").value_or (0.0);
     s.knobSensitivity = juce::jlimit (0.3f, 1.8f, (float) juce::jlimit (-1.0, 2.0, sensitivity));
 
     // Both are indices into the window's tables of three knob modes and four refresh rates.

@@ -3,6 +3,7 @@
 
 #include "gui/editor/Editor.h"
 #include "processor/ParameterText.h"
+#include "processor/PresetDocument.h"
 
 #include <cmath>
 
@@ -175,8 +176,7 @@ float Processor::readFloatParamDefault (const juce::String& id, const juce::Norm
 {
     // A hand-edited default file may hold anything: non-numbers and non-finite numbers read as 0,
     // and the result is kept inside the range so the parameter starts from a value it can hold.
-    const auto v = (float) NumberText::toDouble (defaultStateXml.getStringAttribute (id));
-    return range.getRange().clipValue (std::isfinite (v) ? v : 0.0f);
+    return range.getRange().clipValue (PresetDocument::readFloat (defaultStateXml, id).value_or (0.0f));
 }
 
 int Processor::readChoiceParamDefault (const juce::String& id, int numChoices) const

@@ -1,5 +1,5 @@
 #include "processor/Processor.h"
-#include "processor/NumberText.h"
+#include "processor/PresetDocument.h"
 #include "processor/GlobalSettingsFile.h"
 
 #include <cfloat>
@@ -75,8 +75,7 @@ namespace
     /** A number attribute of the default state; absent, non-numeric and non-finite text read as 0. */
     double readFiniteNumber (const juce::XmlElement& xml, const juce::String& id)
     {
-        const auto v = NumberText::toDouble (xml.getStringAttribute (id));
-        return std::isfinite (v) ? v : 0.0;
+        return PresetDocument::readNumber (xml, id).value_or (0.0);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "gui/dialogs/DialogSupport.h"
 #include "gui/look/ComboBox_Morvandel.h"
+#include "gui/look/SwitchBinding.h"
 #include "gui/look/ToggleButton_Morvandel.h"
+#include "processor/NumberText.h"
 #include "processor/Processor.h"
 
 namespace
@@ -197,7 +199,7 @@ MeterSettingsComponent::MeterSettingsComponent (Processor* p)
     toggleButtonReadoutHoldTimeInf->addListener (this);
     addAndMakeVisible (*toggleButtonReadoutHoldTimeInf);
 
-    switchBindings = {
+    switchRows = {
         { toggleButtonVUholdTimeInf.get(),      MeterSettingIndex::VUholdTimeInf,      sliderVUholdTime.get() },
         { toggleButtonLEDclipHoldInf.get(),     MeterSettingIndex::LEDclipHoldInf,     sliderLEDclipHoldTime.get() },
         { toggleButtonRMSanalog.get(),          MeterSettingIndex::RMSanalog,          nullptr },
@@ -216,7 +218,7 @@ MeterSettingsComponent::~MeterSettingsComponent()
     if (processor != nullptr)
         processor->meterType = meterTypeAtOpen;
 
-    switchBindings.clear();
+    switchRows.clear();
     sliderBindings.clear();
 
     for (auto& b : buttonsMeterType) b.reset();
@@ -276,7 +278,7 @@ std::unique_ptr<juce::Slider> MeterSettingsComponent::makeSlider (double min, do
     auto* s = slider.get();
     slider->valueFromTextFunction = [s] (const juce::String& text)
     {
-        const auto v = text.getDoubleValue();
+        const auto v = NumberText::toDouble (text);
         return std::isfinite (v) ? v : s->getValue();
     };
 
@@ -367,13 +369,13 @@ void MeterSettingsComponent::timerCallback()
             b.slider->setValue (v, juce::sendNotificationAsync);
     }
 
-    for (const auto& b : switchBindings)
+    for (const auto& b : switchRows)
     {
-        const bool on = settingValue (b.setting) > 0.5f;
+        const auto on = SwitchBinding::isOn (*processor->meterParams[b.setting]);
 
         if (b.toggle->getToggleState() != on)
         {
-            b.toggle->setToggleState (on, juce::dontSendNotification);
+            SwitchBinding::show (*b.toggle, on);
 
             if (b.timeSlider != nullptr)
                 b.timeSlider->setEnabled (! on);
@@ -397,13 +399,13 @@ void MeterSettingsComponent::buttonClicked (juce::Button* button)
 
     updateControlsForMeterType();
 
-    for (const auto& b : switchBindings)
+    for (const auto& b : switchRows)
     {
         if (button != b.toggle)
             continue;
 
         const bool on = button->getToggleState();
-        processor->meterParams[b.setting]->setValue (on ? 1.0f : 0.0f);
+        SwitchBinding::write (*processor->meterParams[b.setting], on);
 
         if (b.timeSlider != nullptr)
             b.timeSlider->setEnabled (! on);

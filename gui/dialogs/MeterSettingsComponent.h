@@ -103,7 +103,7 @@ private:
     };
 
     /** A switch, the meter setting it edits and the slider its "on" disables (or none). */
-    struct SwitchBinding
+    struct SwitchRow
     {
         juce::Button* toggle;
         int setting;
@@ -116,7 +116,7 @@ private:
     float settingValue (int index) const;
 
     std::vector<SliderBinding> sliderBindings;   ///< every bound slider
-    std::vector<SwitchBinding> switchBindings;   ///< the four switches
+    std::vector<SwitchRow> switchRows;   ///< the four switches
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MeterSettingsComponent)
 };

@@ -1,5 +1,7 @@
 #include "gui/look/CachedDropShadowEffect.h"
 
+#include "gui/look/CachedPathShadow.h"
+
 #include <cstring>
 
 CachedDropShadowEffect::CachedDropShadowEffect() = default;
@@ -36,8 +38,7 @@ void CachedDropShadowEffect::applyEffect (juce::Image& image, juce::Graphics& g,
     s.offset.x = juce::roundToInt ((float) s.offset.x * scaleFactor);
     s.offset.y = juce::roundToInt ((float) s.offset.y * scaleFactor);
 
-    const auto sameShadow = s.colour == renderedShadow.colour && s.radius == renderedShadow.radius
-                             && s.offset == renderedShadow.offset;
+    const auto sameShadow = CachedPathShadow::sameShadow (s, renderedShadow);
 
     if (! sameShadow || ! matchesLastSource (image))
     {

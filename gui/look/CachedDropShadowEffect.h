@@ -21,9 +21,6 @@ public:
     /** Sets the shadow's colour, radius and offset. */
     void setShadowProperties (const juce::DropShadow& newShadow);
 
-    /** The shadow as last set. */
-    const juce::DropShadow& getShadowProperties() const noexcept    { return shadow; }
-
     /** Draws the shadow, then the picture. */
     void applyEffect (juce::Image& sourceImage, juce::Graphics& destContext, float scaleFactor, float alpha) override;
 

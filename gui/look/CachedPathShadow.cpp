@@ -1,11 +1,8 @@
 #include "gui/look/CachedPathShadow.h"
 
-namespace
+bool CachedPathShadow::sameShadow (const juce::DropShadow& a, const juce::DropShadow& b) noexcept
 {
-    bool sameShadow (const juce::DropShadow& a, const juce::DropShadow& b) noexcept
-    {
-        return a.colour == b.colour && a.radius == b.radius && a.offset == b.offset;
-    }
+    return a.colour == b.colour && a.radius == b.radius && a.offset == b.offset;
 }
 
 CachedPathShadow::CachedPathShadow() = default;

@@ -18,6 +18,9 @@ public:
     /** Destructor. */
     ~CachedPathShadow();
 
+    /** True when two shadows draw the same pixels: same colour, radius and offset. */
+    static bool sameShadow (const juce::DropShadow& a, const juce::DropShadow& b) noexcept;
+
     /** Draws the shadow of a path, rendering it again only when path, shadow or clip changed. */
     void draw (juce::Graphics& g, const juce::DropShadow& shadow, const juce::Path& path);
 

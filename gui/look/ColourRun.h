@@ -18,7 +18,7 @@ class ColourRun
 {
 public:
     /** Number of skins, and so of columns in every row. */
-    static constexpr int numSkins = 8;
+    static constexpr int numSkins = WindowIndex::numSkins;
 
     /** How one skin obtains the colour of one row. */
     struct Rule

@@ -157,7 +157,7 @@ void GlassButton::paintButton (juce::Graphics& g, bool highlighted, bool)
 
         // The source size comes from the lit picture; without one there is nothing to show.
         if (onImage.isValid() && picture.isValid())
-            scaledFace.draw (g, picture, onImage.getBounds(),
+            (on ? scaledOn : scaledOff).draw (g, picture, onImage.getBounds(),
                              { (int) ((double) W * 0.02), (int) ((double) H * 0.1),
                                (int) (W - (W - 0.99f * W) * 1.8f), (int) (H - (H - 0.99f * H) * 1.8f) });
     }

@@ -66,7 +66,7 @@ public:
 
 private:
     CachedPathShadow sinkShadow, glowShadow;
-    ScaledPicture scaledFace;   // the picture shown, at the face's size
+    ScaledPicture scaledOn, scaledOff;   // both pictures at the face's size, so a toggle scales nothing
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlassButton)
 };

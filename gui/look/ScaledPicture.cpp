@@ -41,15 +41,3 @@ void ScaledPicture::draw (juce::Graphics& g, const juce::Image& picture, juce::R
     if (image.isValid())
         g.drawImageAt (image, target.getX(), target.getY());
 }
-
-bool ScaledPicture::holds (const juce::Image& picture, juce::Rectangle<int> sourceArea, int w, int h) const noexcept
-{
-    return picture == source && sourceArea == area && w == width && h == height;
-}
-
-void ScaledPicture::clear()
-{
-    source = copy = {};
-    width = height = 0;
-    area = {};
-}

@@ -22,16 +22,10 @@ public:
     /** Draws the source area of a picture scaled into the target rectangle, at the current opacity. */
     void draw (juce::Graphics& g, const juce::Image& picture, juce::Rectangle<int> sourceArea, juce::Rectangle<int> target);
 
-    /** The copy of a picture's source area scaled to width x height; made again only when one of them changed. */
+private:
+    // The copy of a picture's source area scaled to width x height; made again only when one of them changed.
     const juce::Image& scaled (const juce::Image& picture, juce::Rectangle<int> sourceArea, int width, int height);
 
-    /** True when the kept copy is the one scaled asks for. */
-    bool holds (const juce::Image& picture, juce::Rectangle<int> sourceArea, int width, int height) const noexcept;
-
-    /** Lets the kept copy go. */
-    void clear();
-
-private:
     juce::Image source, copy;
     juce::Rectangle<int> area;
     int width = 0, height = 0;

@@ -80,7 +80,5 @@ void CalibrationBarSliderComponent::sliderValueChanged (juce::Slider* changed)
     if (setting == nullptr || type != loadedType)
         return;
 
-    auto x = std::pow ((value - setting->minValue) / (setting->maxValue - setting->minValue), 1.0f / setting->skew);
-    x = x < 0.0f ? 0.0f : juce::jmin (x, 1.0f);
-    setting->setValue (x);
+    setting->setValue (setting->toNormalised (value));
 }

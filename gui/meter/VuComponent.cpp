@@ -86,6 +86,7 @@ void VuComponent::setSkin (int skin)
     using namespace MeterSettingIndex;
 
     const auto contrast = isOn (VUcontrast);
+    lastContrast = contrast;   // the unit's own poll need not apply it again
     const auto colours = MeterColourSet::forSkin (skin, contrast);
     lookAndFeelVU.setSkinColours (colours);
 

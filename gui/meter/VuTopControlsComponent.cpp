@@ -100,7 +100,6 @@ float VuTopControlsComponent::settingValue (int settingIndex) const
 void VuTopControlsComponent::resized()
 {
     const auto s = (float) getWidth() / designWidth;
-    layoutScale = s;
     auto r = [s] (float v) { return juce::roundToInt (v * s); };
     const auto W = getWidth(), H = getHeight();
 
@@ -218,6 +217,7 @@ void VuTopControlsComponent::updateControlVisibility()
 void VuTopControlsComponent::setSkin (int skin)
 {
     const auto contrast = isOn (MeterSettingIndex::VUcontrast);
+    contrastOn = contrast;   // the bar's own poll need not apply it again
     const auto index = WindowIndex::skin (skin);
     const auto colours = MeterColourSet::forSkin (index, contrast);
     topLookAndFeel.setSkinColours (colours.ink, colours.redZone, colours.face, colours.faceOuter);

@@ -48,7 +48,6 @@ public:
     //==============================================================================
     Processor* processor;                                   ///< not owned
     LookAndFeelVUTop topLookAndFeel;                        ///< installed on the bar
-    float layoutScale = 1.0f;                               ///< width / 560 at the last layout
     std::unique_ptr<TextButton_Morvandel> settingsButton;   ///< left bar only
     std::unique_ptr<TextButton_Morvandel> contrastButton;   ///< left bar only
     std::unique_ptr<TextButton_Morvandel> clipResetButton;  ///< over the lamp

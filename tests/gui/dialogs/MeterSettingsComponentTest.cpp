@@ -235,7 +235,8 @@ TEST_F (MeterSettingsPageTest, TypedNonNumbersChangeNothing)
         ASSERT_NE (box, nullptr);
         const auto before = setting (processor, c.setting);
 
-        for (const auto* typed : { "nan", "inf", "-inf", "1e999" })
+        // The last one's exponent overflows JUCE's own number reader.
+        for (const auto* typed : { "nan", "inf", "-inf", "1e999", "1e4294967301" })
         {
             SCOPED_TRACE (typed);
             box->setText (typed, juce::sendNotificationSync);
