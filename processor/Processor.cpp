@@ -104,6 +104,7 @@ Processor::Processor()
 
     mergeDefaultFile();
     createHostParameters();
+    trimLink = std::make_unique<TrimLink> (*link, *trimL, *trimR);
     initLastSeenToolTypes();
     applyInstanceAttributes (defaultStateXml);
 
@@ -122,6 +123,8 @@ Processor::Processor()
 
 Processor::~Processor()
 {
+    trimLink.reset();
+
     for (auto& preset : factoryPresetXml)
         preset.reset();
 
@@ -175,8 +178,10 @@ void Processor::createHostParameters()
 float Processor::readFloatParamDefault (const juce::String& id, const juce::NormalisableRange<float>& range) const
 {
     // A hand-edited default file may hold anything: non-numbers and non-finite numbers read as 0,
-    // and the result is kept inside the range so the parameter starts from a value it can hold.
-    return range.getRange().clipValue (PresetDocument::readFloat (defaultStateXml, id).value_or (0.0f));
+    // and the result is snapped into the range and onto its steps, as a host's write would be,
+    // so the parameter starts from a value it can hold. (An off-step "TrimL" could never equal
+    // "TrimR" under the link, and would be written again on every tick.)
+    return range.snapToLegalValue (PresetDocument::readFloat (defaultStateXml, id).value_or (0.0f));
 }
 
 int Processor::readChoiceParamDefault (const juce::String& id, int numChoices) const

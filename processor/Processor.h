@@ -5,10 +5,12 @@
 #include "processor/GlobalSettings.h"
 #include "processor/MeterSetting.h"
 #include "processor/RelaxedAtomic.h"
+#include "processor/SharedString.h"
 #include "processor/cParam.h"
 #include "processor/dsp/GainSmoother.h"
 #include "processor/dsp/MeterEngine.h"
 #include "processor/ChannelToolsSnapshot.h"
+#include "processor/TrimLink.h"
 #include "processor/dsp/ChannelFilter.h"
 #include "processor/dsp/DynEqState.h"
 #include "processor/dsp/MonoMaker.h"
@@ -107,6 +109,9 @@ public:
     juce::AudioParameterBool* dynEqListen = nullptr;       ///< "DynEqListen"
     juce::AudioParameterBool* monoMakerOn = nullptr;       ///< "MonoMakerOn"
 
+    /** Makes "TrimR" follow "TrimL" while "Link" is on, on the message thread. */
+    std::unique_ptr<TrimLink> trimLink;
+
     /** The float parameters in their member order (the order the preset document writes them). */
     std::array<juce::AudioParameterFloat*, numFloatParams> floatParams() const noexcept;
     /** The choice parameters in their member order. */
@@ -134,8 +139,8 @@ public:
 
     //==============================================================================
     // ==== State and presets ====
-    /** Number of entries of presetTexts. */
-    int numPresets = 0;
+    /** Number of entries of presetTexts (read by the host's state calls). */
+    RelaxedAtomic<int> numPresets { 0 };
     /** The parsed factory presets. */
     std::unique_ptr<juce::XmlElement> factoryPresetXml[17];
     /** The factory presets as XML text. */
@@ -147,12 +152,12 @@ public:
     /** Factory texts followed by user texts. */
     juce::StringArray presetTexts;
     /** Index of the current preset, -1 when none is chosen. */
-    int lastPresetNumber = -1;
+    RelaxedAtomic<int> lastPresetNumber { -1 };
 
-    /** Name of the current preset. */
-    juce::String presetName { "DEFAULT" };
-    /** The instance label the window shows. */
-    juce::String instanceLabel;
+    /** Name of the current preset; the host's state calls may come from any thread. */
+    SharedString presetName { "DEFAULT" };
+    /** The instance label the window shows; the host's state calls may come from any thread. */
+    SharedString instanceLabel;
     /** The built-in defaults overlaid by the default file. */
     juce::XmlElement defaultStateXml { "MorvandelDAXOvelmar" };
 

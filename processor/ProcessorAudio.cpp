@@ -81,17 +81,9 @@ void Processor::processAudio (juce::AudioBuffer<SampleType>& buffer)
     double gainR = gainL;
     float rightTrimDb = trimLdB;
 
-    if (linked)
-    {
-        if (! (trimRdB == trimLdB))
-        {
-            auto& param = static_cast<juce::AudioProcessorParameter&> (*trimR);
-            const float normalised = trimR->convertTo0to1 (trimLdB);
-            param.setValue (normalised);
-            param.sendValueChangedMessageToListeners (normalised);
-        }
-    }
-    else
+    // Linked, the right channel plays with the left gain; "TrimR" itself is made to follow on the
+    // message thread (trimLink), so the block neither locks nor calls the host.
+    if (! linked)
     {
         gainR = (double) std::exp (trimRdB * dbToGainFactor);
         rightTrimDb = trimRdB;

@@ -133,7 +133,7 @@ void Processor::rebuildPresetList()
     numPresets = presetTexts.size();
 
     // A preset file may have gone since it was chosen; never leave the number past the list.
-    lastPresetNumber = juce::jlimit (-1, numPresets - 1, lastPresetNumber);
+    lastPresetNumber = juce::jlimit (-1, numPresets - 1, lastPresetNumber.get());
 }
 
 //==============================================================================
@@ -151,7 +151,7 @@ bool Processor::writePresetFile (const juce::File& file)
 
 bool Processor::saveAsDefault()
 {
-    const auto previousName = presetName;
+    const auto previousName = presetName.get();
     presetName = "DEFAULT";
 
     // A default that was not written must not become the default either.

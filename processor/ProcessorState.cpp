@@ -38,26 +38,6 @@ namespace
             (processor.*attribute.field) = *value;
     }
 
-    /**
-        Holds the message manager's lock while the state touches what the window also touches
-        (the preset name, the instance label). A host may ask for the chunk from its own thread;
-        on the message thread, or with no message manager at all, nothing is locked. The audio
-        thread never takes this lock, so it is never held up by it.
-    */
-    class MessageThreadAccess
-    {
-    public:
-        MessageThreadAccess()
-        {
-            if (auto* mm = juce::MessageManager::getInstanceWithoutCreating())
-                if (! mm->currentThreadHasLockedMessageManager())
-                    lock.emplace();
-        }
-
-    private:
-        std::optional<juce::MessageManagerLock> lock;
-    };
-
     enum class Units { natural, normalised };
 
     // Host parameters are applied in the document's attribute order (so the host hears the
@@ -142,12 +122,13 @@ namespace
 //==============================================================================
 void Processor::writeStateXml (juce::XmlElement& xml, bool normalised)
 {
-    xml.setAttribute ("presetname", presetName);
+    const auto name = presetName.get();
+    xml.setAttribute ("presetname", name);
 
-    if (presetName == "DEFAULT")
+    if (name == "DEFAULT")
         xml.setAttribute ("GUIsize", guiSize.get());
 
-    xml.setAttribute ("InstanceLabel", instanceLabel);
+    xml.setAttribute ("InstanceLabel", instanceLabel.get());
     xml.setAttribute ("Skin", skin.get());
     xml.setAttribute ("MeterType", meterType.get());
     xml.setAttribute ("InPlaceButtonState", inPlaceButtonState.get() ? 1 : 0);
@@ -208,7 +189,7 @@ void Processor::applyInstanceAttributes (const juce::XmlElement& xml)
 
         // A knob must never be reset to a value its parameter cannot hold.
         const auto& range = floats[i]->range;
-        floatParamDefaults[i] = range.getRange().clipValue (PresetDocument::readFloat (xml, floats[i]->getParameterID()).value_or (0.0f));
+        floatParamDefaults[i] = range.snapToLegalValue (PresetDocument::readFloat (xml, floats[i]->getParameterID()).value_or (0.0f));
     }
 
     for (auto& def : meterSettingDefs)
@@ -239,10 +220,11 @@ void Processor::loadStateXml (const juce::XmlElement& xml)
 
     const bool olderEdition = PresetDocument::isOlderEdition (xml);
 
-    presetName = xml.getStringAttribute ("presetname");
+    const auto name = xml.getStringAttribute ("presetname");
+    presetName = name;
 
     // Only the default document carries the window size; an absent one means the smallest.
-    if (presetName == "DEFAULT")
+    if (name == "DEFAULT")
         guiSize = readInstanceInteger (xml, guiSizeAttribute, false).value_or (0);
 
     if (xml.hasAttribute ("InstanceLabel"))
@@ -271,39 +253,36 @@ void Processor::loadStateXmlText (const juce::String& text)
 //==============================================================================
 void Processor::getStateInformation (juce::MemoryBlock& destData)
 {
+    // A host may ask from any thread, the window may be open: nothing here waits for the message
+    // thread. The two texts copy under their own lock; every other value is atomic.
     juce::XmlElement xml (PresetDocument::rootTag);
+    writeStateXml (xml, true);
 
-    {
-        const MessageThreadAccess access;
-
-        writeStateXml (xml, true);
-
-        // Every instance attribute goes into the chunk, whatever the preset name.
-        xml.setAttribute ("presetname", presetName);
-        xml.setAttribute ("InstanceLabel", instanceLabel);
-        xml.setAttribute ("lastpresetnumber", lastPresetNumber);
-        xml.setAttribute ("GUIsize", guiSize.get());
-        xml.setAttribute ("Skin", skin.get());
-        xml.setAttribute ("InPlaceButtonState", inPlaceButtonState.get() ? 1 : 0);
-        xml.setAttribute ("Weighting", weighting.get());
-        xml.setAttribute ("MeterType", meterType.get());
-        xml.setAttribute ("DisplayDuo", displayDuo.get());
-        xml.setAttribute ("DisplaySolo", displaySolo.get());
-    }
+    // Every instance attribute goes into the chunk, whatever the preset name.
+    xml.setAttribute ("presetname", presetName.get());
+    xml.setAttribute ("InstanceLabel", instanceLabel.get());
+    xml.setAttribute ("lastpresetnumber", lastPresetNumber.get());
+    xml.setAttribute ("GUIsize", guiSize.get());
+    xml.setAttribute ("Skin", skin.get());
+    xml.setAttribute ("InPlaceButtonState", inPlaceButtonState.get() ? 1 : 0);
+    xml.setAttribute ("Weighting", weighting.get());
+    xml.setAttribute ("MeterType", meterType.get());
+    xml.setAttribute ("DisplayDuo", displayDuo.get());
+    xml.setAttribute ("DisplaySolo", displaySolo.get());
 
     copyXmlToBinary (xml, destData);
 }
 
 void Processor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // Unwrapping and parsing need nothing of the instance and happen before any lock.
+    // A host may call from any thread, the window may be open: nothing here waits for the message
+    // thread (see getStateInformation).
     const auto xml = PresetDocument::unwrapChunk (data, sizeInBytes);
 
     if (xml == nullptr || ! PresetDocument::isAcceptedRoot (*xml))
         return;
 
     const bool olderEdition = PresetDocument::isOlderEdition (*xml);
-    const MessageThreadAccess access;
 
     // A restored project sets every instance attribute; what the chunk lacks takes a fixed value.
     instanceLabel = xml->getStringAttribute ("InstanceLabel");
@@ -316,10 +295,8 @@ void Processor::setStateInformation (const void* data, int sizeInBytes)
     for (const auto* attribute : { &weightingAttribute, &guiSizeAttribute, &displayDuoAttribute, &displaySoloAttribute, &skinAttribute })
         (this->*attribute->field) = readInstanceInteger (*xml, *attribute, olderEdition).value_or (0);
 
-    presetName = xml->getStringAttribute ("presetname");
-
-    if (presetName.isEmpty())
-        presetName = "PRESETS";
+    const auto name = xml->getStringAttribute ("presetname");
+    presetName = name.isEmpty() ? juce::String ("PRESETS") : name;
 
     meterType = readInstanceInteger (*xml, meterTypeAttribute, olderEdition).value_or (0);
 

@@ -12,4 +12,5 @@ target_sources(DAXOvelmar PRIVATE
 
 target_sources(DAXOvelmarTests PRIVATE
     tests/processor/ChannelToolsDesignTest.cpp
-    tests/processor/ChannelToolsProcessorTest.cpp)
+    tests/processor/ChannelToolsProcessorTest.cpp
+    tests/processor/StatefulToolNonFiniteTest.cpp)

@@ -3,6 +3,7 @@ target_sources(DAXOvelmar PRIVATE
     processor/NumberText.cpp
     processor/ParameterText.cpp
     processor/Processor.cpp
+    processor/TrimLink.cpp
     processor/ProcessorAudio.cpp
     processor/ProcessorChannelTools.cpp
     processor/ProcessorMeterSettings.cpp

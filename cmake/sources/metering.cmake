@@ -11,8 +11,10 @@ target_sources(DAXOvelmar PRIVATE
 
 target_sources(DAXOvelmarTests PRIVATE
     tests/processor/AllocationCounter.cpp
+    tests/processor/LockCounter.cpp
     tests/processor/BlockFrameTest.cpp
     tests/processor/RealTimeSafetyTest.cpp
+    tests/processor/HostThreadsTest.cpp
     tests/processor/RecordedMeterOutputsTest.cpp
     tests/processor/BiquadSectionTest.cpp
     tests/processor/EnvelopeFollowerTest.cpp

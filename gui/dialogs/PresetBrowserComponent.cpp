@@ -166,7 +166,7 @@ void PresetBrowserComponent::timerCallback()
 
 void PresetBrowserComponent::syncName()
 {
-    const auto& name = processor->presetName;
+    const auto name = processor->presetName.get();
     nameButton->setButtonText (name.isEmpty() ? juce::String ("Default") : name);
 }
 
@@ -174,7 +174,7 @@ void PresetBrowserComponent::syncName()
 void PresetBrowserComponent::buttonClicked (juce::Button* button)
 {
     const auto n = processor->presetTexts.size();
-    const auto k = processor->lastPresetNumber;
+    const int k = processor->lastPresetNumber;
 
     if (button == nameButton.get())
     {
@@ -368,7 +368,7 @@ void PresetBrowserComponent::handleSaveResult (const juce::File& chosen)
 void PresetBrowserComponent::savePresetTo (const juce::File& file)
 {
     auto& p = *processor;
-    const auto previousName = p.presetName;
+    const auto previousName = p.presetName.get();
     p.presetName = file.getFileNameWithoutExtension();
 
     if (! p.writePresetFile (file))
@@ -387,7 +387,7 @@ void PresetBrowserComponent::savePresetTo (const juce::File& file)
     // The last match wins, so a user preset named like a factory one is the one chosen.
     for (int i = 0; i < p.presetTexts.size(); ++i)
         if (const auto xml = PresetDocument::parse (p.presetTexts[i]))
-            if (xml->getStringAttribute ("presetname") == p.presetName)
+            if (xml->getStringAttribute ("presetname") == p.presetName.get())
                 p.lastPresetNumber = i;
 }
 

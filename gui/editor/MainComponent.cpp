@@ -386,15 +386,13 @@ void MainComponent::timerCallback()
     if (takeChange (dualCache, isOn (ShowDualMeters)) || changed)
         resized();
 
-    // With the link on the right trim follows the left one and cannot be turned itself.
+    // With the link on the right trim cannot be turned itself; the processor makes it follow the
+    // left one, so the host hears of each change once, from one writer.
     const auto linked = buttonLink->getToggleState();
     const auto linkOff = processor->link->get() == false;
 
     if (linked == knobTrimR->slider->isEnabled())
         knobTrimR->setEnabled (linkOff);
-
-    if (linked && processor->trimR->get() != processor->trimL->get())
-        processor->trimR->setValueNotifyingHost (processor->trimR->convertTo0to1 (processor->trimL->get()));
 
     syncViewState();
 }

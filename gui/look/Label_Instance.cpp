@@ -1,7 +1,7 @@
 #include "gui/look/Label_Instance.h"
 #include "processor/Typefaces.h"
 
-Label_Instance::Label_Instance (juce::String* boundStringToUse)
+Label_Instance::Label_Instance (SharedString* boundStringToUse)
     : Label_String (boundStringToUse)
 {
     setBufferedToImage (true);

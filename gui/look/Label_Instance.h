@@ -10,7 +10,7 @@ class Label_Instance : public Label_String
 {
 public:
     /** Binds the label to boundString and sets the instance-label face. */
-    explicit Label_Instance (juce::String* boundString);
+    explicit Label_Instance (SharedString* boundString);
 
     /** Destructor. */
     ~Label_Instance() override;

@@ -1,7 +1,7 @@
 #include "gui/look/Label_String.h"
 
-Label_String::Label_String (juce::String* boundStringToUse)
-    : Label_Morvandel (*boundStringToUse),
+Label_String::Label_String (SharedString* boundStringToUse)
+    : Label_Morvandel (boundStringToUse->get()),
       boundString (boundStringToUse)
 {
     setEditable (true, true, false);
@@ -26,6 +26,8 @@ void Label_String::timerCallback()
 
 void Label_String::refreshFromString()
 {
-    if (getText() != *boundString)
-        setText (*boundString, juce::dontSendNotification);
+    const auto bound = boundString->get();
+
+    if (getText() != bound)
+        setText (bound, juce::dontSendNotification);
 }

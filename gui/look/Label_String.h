@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/look/Label_Morvandel.h"
+#include "processor/SharedString.h"
 
 /**
     A house label bound to a string held elsewhere.
@@ -13,7 +14,7 @@ class Label_String : public Label_Morvandel,
 {
 public:
     /** Binds the label to boundString, which must outlive it. */
-    explicit Label_String (juce::String* boundString);
+    explicit Label_String (SharedString* boundString);
 
     /** Destructor. */
     ~Label_String() override;
@@ -27,8 +28,8 @@ public:
     /** Shows the bound string when it differs from the text shown. */
     void refreshFromString();
 
-    /** The bound string; not owned. */
-    juce::String* const boundString;
+    /** The bound string; not owned. Other threads may write it. */
+    SharedString* const boundString;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Label_String)

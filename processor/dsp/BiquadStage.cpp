@@ -92,5 +92,17 @@ void BiquadStage::process (SampleType* const* channels, int numChannels, int num
     }
 }
 
+bool BiquadStage::History::isFinite() const noexcept
+{
+    return std::isfinite (x1) && std::isfinite (x2) && std::isfinite (y1) && std::isfinite (y2);
+}
+
+void BiquadStage::restartIfNotFinite() noexcept
+{
+    for (auto& h : history)
+        if (! h.isFinite())
+            h = {};
+}
+
 template void BiquadStage::process<float> (float* const*, int, int) noexcept;
 template void BiquadStage::process<double> (double* const*, int, int) noexcept;

@@ -13,6 +13,9 @@ struct BiquadStage
     struct History
     {
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+
+        /** True while every value is finite. */
+        bool isFinite() const noexcept;
     };
 
     /** Coefficients, divided by a0. */
@@ -40,6 +43,10 @@ struct BiquadStage
     /** Filters numSamples in place: channel 0, and channel 1 too unless numChannels is 1. */
     template <typename SampleType>
     void process (SampleType* const* channels, int numChannels, int numSamples) noexcept;
+
+    /** Clears a channel's history when it is no longer finite, so that one bad input sample
+        cannot silence that channel for good. Called once per block. */
+    void restartIfNotFinite() noexcept;
 
     JUCE_LEAK_DETECTOR (BiquadStage)
 };

@@ -97,6 +97,11 @@ void ChannelFilter::process (juce::AudioBuffer<SampleType>& buffer, int numChann
     {
         design (slope, frequency, hostRate, singleRate);
         run (slope, buffer.getArrayOfWritePointers(), numChannels, numSamples);
+
+        // one bad input sample must not leave the filter's output non-finite for good
+        onePole.restartIfNotFinite();
+        biquad1.restartIfNotFinite();
+        biquad2.restartIfNotFinite();
     }
 
     if (typeChanged)

@@ -20,5 +20,8 @@ struct DynEqChannel
     /** Sets the peaking coefficients for amplitude amp from the band's cos w0 and alpha, then filters x. */
     double processPeaking (double x, double amp, double cosW0, double alpha) noexcept;
 
+    /** True while the detector, the gain and the peaking history are finite. */
+    bool isFinite() const noexcept;
+
     JUCE_LEAK_DETECTOR (DynEqChannel)
 };

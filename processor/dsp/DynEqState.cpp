@@ -157,20 +157,40 @@ void DynEqState::process (SampleType* const* channels, bool stereo, int numSampl
     {
         for (int i = 0; i < numSamples; ++i)
             left[i] = static_cast<SampleType> (dynEqDetectorMono (*this, static_cast<double> (left[i])));
-
-        return;
     }
-
-    auto* right = channels[1];
-
-    for (int i = 0; i < numSamples; ++i)
+    else
     {
-        double l = static_cast<double> (left[i]);
-        double r = static_cast<double> (right[i]);
-        dynEqDetectorStereo (*this, l, r);
-        left[i] = static_cast<SampleType> (l);
-        right[i] = static_cast<SampleType> (r);
+        auto* right = channels[1];
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            double l = static_cast<double> (left[i]);
+            double r = static_cast<double> (right[i]);
+            dynEqDetectorStereo (*this, l, r);
+            left[i] = static_cast<SampleType> (l);
+            right[i] = static_cast<SampleType> (r);
+        }
     }
+
+    restartIfNotFinite (stereo);
+}
+
+void DynEqState::restartIfNotFinite (bool stereo) noexcept
+{
+    bool restarted = false;
+
+    for (int ch = 0; ch < (stereo ? 2 : 1); ++ch)
+    {
+        if (band.history[ch].isFinite() && channel[ch].isFinite())
+            continue;
+
+        band.history[ch] = {};
+        channel[ch] = DynEqChannel();
+        restarted = true;
+    }
+
+    if (restarted)
+        gain = stereo ? std::min (channel[0].smoothedGain, channel[1].smoothedGain) : channel[0].smoothedGain;
 }
 
 template <typename SampleType>

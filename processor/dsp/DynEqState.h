@@ -41,6 +41,11 @@ struct DynEqState
     template <typename SampleType>
     void process (SampleType* const* channels, bool stereo, int numSamples) noexcept;
 
+    /** Restarts a channel whose band history, detector or gain is no longer finite as a new band
+        holds it (histories and detector at zero, gain at unity), and publishes the gain again.
+        One bad input sample thus spoils one block only. Called once per block. */
+    void restartIfNotFinite (bool stereo) noexcept;
+
     /** One block of the band: the type-change dip against lastType (which takes the new type),
         the set-up and the detector pass. */
     template <typename SampleType>

@@ -33,6 +33,9 @@ void MonoMaker::process (SampleType* left, SampleType* right, int numSamples) no
 
     split.history[0] = stage.history[0];
     split.history[1] = stage.history[1];
+
+    // a bad sample on one side spoils this block of both sides, but only this block
+    split.restartIfNotFinite();
 }
 
 template void MonoMaker::process<float> (float*, float*, int) noexcept;

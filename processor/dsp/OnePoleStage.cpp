@@ -37,5 +37,12 @@ void OnePoleStage::process (SampleType* const* channels, int numChannels, int nu
     }
 }
 
+void OnePoleStage::restartIfNotFinite() noexcept
+{
+    for (auto& s : state)
+        if (! std::isfinite (s))
+            s = 0.0;
+}
+
 template void OnePoleStage::process<float> (float* const*, int, int) noexcept;
 template void OnePoleStage::process<double> (double* const*, int, int) noexcept;

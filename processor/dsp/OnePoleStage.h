@@ -41,5 +41,9 @@ struct OnePoleStage
     template <typename SampleType>
     void process (SampleType* const* channels, int numChannels, int numSamples) noexcept;
 
+    /** Sets a channel's integrator back to zero when it is no longer finite, so that one bad
+        input sample cannot silence that channel for good. Called once per block. */
+    void restartIfNotFinite() noexcept;
+
     JUCE_LEAK_DETECTOR (OnePoleStage)
 };

@@ -171,11 +171,11 @@ namespace
 
         juce::Timer& timer() override                  { return label; }
         void setBoundFromElsewhere (int s) override    { text = juce::String (s); }
-        int bound() const override                     { return text.getIntValue(); }
+        int bound() const override                     { return text.get().getIntValue(); }
         int shown() const override                     { return label.getText().getIntValue(); }
         void userChooses (int s) override              { label.setText (juce::String (s), juce::sendNotification); pumpMessages(); }
 
-        juce::String text { "0" };
+        SharedString text { "0" };
         Label_String label;
     };
 
@@ -327,7 +327,7 @@ TEST_F (BoundWidgetTest, MeterSettingClickAlwaysWrites)
 
 TEST_F (BoundWidgetTest, StringLabelWritesCommasBackAsFullStops)
 {
-    juce::String bound ("first");
+    SharedString bound ("first");
     Label_String label (&bound);
 
     bound = "Bass, DI";     // e.g. a preset load

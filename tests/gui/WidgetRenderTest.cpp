@@ -280,7 +280,7 @@ TEST (TwoStateButtonRenderTest, ShowsTheTextOfItsStateInTheOffColour)
 
 TEST (InstanceLabelRenderTest, DisabledLabelHalvesBackgroundTextAndFrame)
 {
-    juce::String name ("IIIIIIII");
+    SharedString name ("IIIIIIII");
     // Disabled: background at 0x80 and the frame at half alpha over it.
     struct Case { bool enabled; int alpha; int frameAlpha; };
     const Case cases[] = { { true, 255, 255 }, { false, 128, 191 } };
@@ -316,7 +316,7 @@ TEST (InstanceLabelRenderTest, DisabledLabelHalvesBackgroundTextAndFrame)
 
 TEST (InstanceLabelRenderTest, TransparentBackgroundDrawsOnlyTextAndFrame)
 {
-    juce::String name ("x");
+    SharedString name ("x");
     Label_Instance label (&name);
     label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
     label.setColour (juce::Label::outlineColourId, juce::Colour (0xffff0000));

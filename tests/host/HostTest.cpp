@@ -3,7 +3,16 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <functional>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -192,6 +201,468 @@ TEST_F (HostTest, OpensItsWindowInTheHostsWindowAndClosesIt)
     window.reset();
     EXPECT_TRUE (runUntil ([&] { return instance->getActiveEditor() == nullptr; }));
     XCloseDisplay (display);
+}
+
+namespace
+{
+    /** Ends the whole test program when something has stopped moving for too long: a deadlock
+        between the host's threads and the plug-in's must fail the test, not hang it. */
+    class Watchdog
+    {
+    public:
+        Watchdog (const char* whatToUse, int secondsToUse) : what (whatToUse), seconds (secondsToUse)
+        {
+            thread = std::thread ([this]
+            {
+                std::unique_lock<std::mutex> hold (mutex);
+
+                while (! stopped)
+                {
+                    const auto progressBefore = progress.load();
+
+                    if (! wake.wait_for (hold, std::chrono::seconds (seconds), [this] { return stopped; })
+                        && progress.load() == progressBefore)
+                    {
+                        std::fprintf (stderr, "HANG: %s made no progress for %d s\n", what, seconds);
+                        std::fflush (stderr);
+                        std::_Exit (3);
+                    }
+                }
+            });
+        }
+
+        ~Watchdog()
+        {
+            {
+                const std::lock_guard<std::mutex> hold (mutex);
+                stopped = true;
+            }
+            wake.notify_all();
+            thread.join();
+        }
+
+        /** Tells the watchdog that work goes on. */
+        void feed() noexcept  { ++progress; }
+
+    private:
+        const char* what;
+        int seconds;
+        std::atomic<juce::uint64> progress { 0 };
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool stopped = false;
+        std::thread thread;
+    };
+
+    /** The host's view of the plug-in's own notifications of one parameter: the threads they
+        came on, and the gestures around them. */
+    struct AutomationRecorder : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override
+        {
+            const std::lock_guard<std::mutex> hold (mutex);
+            threads.push_back (std::this_thread::get_id());
+        }
+
+        void parameterGestureChanged (int, bool starting) override  { ++(starting ? begins : ends); }
+
+        std::vector<std::thread::id> taken()
+        {
+            const std::lock_guard<std::mutex> hold (mutex);
+            return std::exchange (threads, {});
+        }
+
+        std::mutex mutex;
+        std::vector<std::thread::id> threads;
+        std::atomic<int> begins { 0 }, ends { 0 };
+    };
+
+    /** Processes blocks of quiet noise on a thread of its own, as a host's audio thread does. */
+    class AudioThread
+    {
+    public:
+        explicit AudioThread (juce::AudioPluginInstance& p) : plugin (p)
+        {
+            thread = std::thread ([this]
+            {
+                juce::AudioBuffer<float> buffer (2, 256);
+                juce::MidiBuffer midi;
+                juce::Random random (1);
+
+                while (! stop)
+                {
+                    for (int ch = 0; ch < 2; ++ch)
+                        for (int i = 0; i < 256; ++i)
+                            buffer.setSample (ch, i, random.nextFloat() * 0.1f);
+
+                    plugin.processBlock (buffer, midi);
+                    ++blocks;
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                }
+            });
+        }
+
+        ~AudioThread()
+        {
+            stop = true;
+            thread.join();
+        }
+
+        std::thread::id id() const  { return thread.get_id(); }
+
+        std::atomic<int> blocks { 0 };
+
+    private:
+        juce::AudioPluginInstance& plugin;
+        std::atomic<bool> stop { false };
+        std::thread thread;
+    };
+
+    /** Waits in real time: with no window open the plug-in runs its messages on its own thread. */
+    bool waitUntil (const std::function<bool()>& condition, int milliseconds = 5000)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 10)
+        {
+            if (condition())
+                return true;
+
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        }
+
+        return condition();
+    }
+
+    /** The plug-in's window inside a host window on the desktop, running on the host's idle calls. */
+    struct OpenWindow
+    {
+        explicit OpenWindow (juce::AudioPluginInstance& plugin) : window (plugin.createEditorIfNeeded())
+        {
+            if (window != nullptr)
+            {
+                window->addToDesktop (0);
+                window->setVisible (true);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+            }
+        }
+
+        ~OpenWindow()
+        {
+            window.reset();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        }
+
+        std::unique_ptr<juce::AudioProcessorEditor> window;
+    };
+}
+
+TEST_F (HostTest, LinkedRightTrimFollowsOnceFromTheMessageThreadWithTheWindowClosedOrOpen)
+{
+    auto& params = instance->getParameters();
+    auto* trimL = params[0];
+    auto* trimR = params[1];
+    auto* link = params[4];
+
+    AutomationRecorder host;
+    trimR->addListener (&host);
+    instance->prepareToPlay (48000.0, 256);
+    link->setValue (1.0f);
+
+    {
+        AudioThread audio (*instance);
+        ASSERT_TRUE (waitUntil ([&] { return audio.blocks > 10; }));
+
+        auto expectFollowsOnce = [&] (float left, const std::function<bool (const std::function<bool()>&)>& wait,
+                                      const std::function<void()>& linger)
+        {
+            host.taken();
+            host.begins = host.ends = 0;
+            trimL->setValue (left);
+
+            EXPECT_TRUE (wait ([&] { return trimR->getValue() == trimL->getValue(); })) << "TrimR never followed";
+            linger();   // time for a second notification, which must not come
+
+            const auto threads = host.taken();
+            EXPECT_EQ (threads.size(), 1u) << "the host was not told exactly once";
+            EXPECT_EQ (host.begins.load(), 1);
+            EXPECT_EQ (host.ends.load(), 1);
+
+            for (const auto& thread : threads)
+                EXPECT_NE (thread, audio.id()) << "the host was told from the audio thread";
+
+            return threads.empty() ? std::thread::id() : threads.front();
+        };
+
+        // Closed: JUCE's wrapper runs the plug-in's messages, and so its timers, on a thread of its own.
+        expectFollowsOnce (0.75f, [] (const std::function<bool()>& c) { return waitUntil (c); },
+                           [] { std::this_thread::sleep_for (std::chrono::milliseconds (300)); });
+
+        // Open: they run on the host's idle calls, on the host's message thread.
+        OpenWindow open (*instance);
+        ASSERT_NE (open.window, nullptr);
+        const auto from = expectFollowsOnce (0.25f, runUntil,
+                                             [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (300); });
+        EXPECT_EQ (from, std::this_thread::get_id());
+    }
+
+    trimR->removeListener (&host);
+    instance->releaseResources();
+}
+
+TEST_F (HostTest, ChunkRequestFromAWorkerThreadWithTheWindowOpenReturns)
+{
+    instance->prepareToPlay (48000.0, 256);
+    OpenWindow open (*instance);
+    ASSERT_NE (open.window, nullptr);
+
+    // Hosts built on JUCE's hosting code serialise their calls into the plug-in under one lock:
+    // a chunk call that waited for the message thread would wait for the host's idle call, which
+    // waits for that lock.
+    Watchdog watchdog ("a chunk request from a worker thread with the window open", 30);
+    juce::MemoryBlock chunk;
+    std::atomic<bool> done { false };
+
+    std::thread worker ([&]
+    {
+        instance->getStateInformation (chunk);
+        instance->setStateInformation (chunk.getData(), (int) chunk.getSize());
+        done = true;
+    });
+
+    EXPECT_TRUE (runUntil ([&] { return done.load(); }));
+    worker.join();
+    EXPECT_GT (chunk.getSize(), 8u);
+    instance->releaseResources();
+}
+
+//==============================================================================
+namespace
+{
+    /** The kinds of input of the stress run: what hosts and upstream plug-ins hand over. */
+    enum class Input { silence, fullScaleSine, dc, noiseAboveFullScale, denormals, numKinds };
+
+    /** Longest block time per block size (sizes grouped by powers of two), for information. */
+    struct BlockTimes
+    {
+        void add (int numSamples, double seconds)
+        {
+            auto& longest = longestByOctave[(size_t) juce::jlimit (0, 12, (int) std::floor (std::log2 ((double) numSamples)))];
+            longest = std::max (longest, seconds);
+        }
+
+        void print() const
+        {
+            std::printf ("longest block time by block size:\n");
+
+            for (size_t octave = 0; octave < longestByOctave.size(); ++octave)
+                if (longestByOctave[octave] > 0.0)
+                    std::printf ("  %4d..%4d samples: %8.3f ms\n", 1 << octave, (2 << octave) - 1, longestByOctave[octave] * 1000.0);
+        }
+
+        std::array<double, 13> longestByOctave {};
+    };
+
+    /** Runs blocks of random size and input through the plug-in as fast as it can; every block
+        whose input is finite must come out finite. */
+    template <typename Sample>
+    void processRandomBlocks (juce::AudioPluginInstance& plugin, juce::Random& random, int numBlocks,
+                              BlockTimes& times, std::atomic<int>& nonFiniteBlocks, Watchdog& watchdog)
+    {
+        constexpr int maxBlock = 4096;
+        juce::AudioBuffer<Sample> buffer (2, maxBlock);
+        juce::MidiBuffer midi;
+        const Sample tiny = std::is_same_v<Sample, float> ? (Sample) 1.0e-39f : (Sample) 1.0e-310;
+
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            const int n = 1 + random.nextInt (maxBlock);
+            buffer.setSize (2, n, false, false, true);
+            const auto kind = (Input) random.nextInt ((int) Input::numKinds);
+            const double frequency = 20.0 + random.nextDouble() * 20000.0;
+            const double dc = random.nextDouble() * 2.0 - 1.0;
+
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                for (int i = 0; i < n; ++i)
+                {
+                    double x = 0.0;
+
+                    switch (kind)
+                    {
+                        case Input::fullScaleSine:       x = std::sin (juce::MathConstants<double>::twoPi * frequency * i / 48000.0); break;
+                        case Input::dc:                  x = dc; break;
+                        case Input::noiseAboveFullScale: x = random.nextDouble() * 8.0 - 4.0; break;
+                        case Input::denormals:           x = (double) (random.nextBool() ? tiny : -tiny); break;
+                        case Input::silence:
+                        case Input::numKinds:            break;
+                    }
+
+                    buffer.setSample (ch, i, (Sample) x);
+                }
+            }
+
+            // now and then a bad sample or three from upstream
+            const bool clean = random.nextInt (20) != 0;
+
+            if (! clean)
+            {
+                const double bad[] = { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity() };
+
+                for (int k = random.nextInt (3); k >= 0; --k)
+                    buffer.setSample (random.nextInt (2), random.nextInt (n), (Sample) bad[random.nextInt (3)]);
+            }
+
+            const auto start = juce::Time::getHighResolutionTicks();
+            plugin.processBlock (buffer, midi);
+            times.add (n, juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - start));
+            watchdog.feed();
+
+            if (clean)
+            {
+                bool finite = true;
+
+                for (int ch = 0; ch < 2 && finite; ++ch)
+                    for (int i = 0; i < n && finite; ++i)
+                        finite = std::isfinite ((double) buffer.getSample (ch, i));
+
+                if (! finite)
+                    ++nonFiniteBlocks;
+            }
+        }
+    }
+
+    int stressSeconds()
+    {
+        const auto text = juce::SystemStats::getEnvironmentVariable ("DAXO_STRESS_SECONDS", "20");
+        return juce::jlimit (1, 3600, text.getIntValue());
+    }
+}
+
+TEST_F (HostTest, HoldsUpUnderADemandingHost)
+{
+    const auto seed = juce::Time::currentTimeMillis();
+    std::printf ("stress seed %lld, %d s\n", (long long) seed, stressSeconds());
+    const auto end = juce::Time::getMillisecondCounterHiRes() + stressSeconds() * 1000.0;
+    auto running = [end] { return juce::Time::getMillisecondCounterHiRes() < end; };
+
+    Watchdog audioWatchdog ("the audio thread", 30), parameterWatchdog ("the parameter thread", 30),
+             messageWatchdog ("the message thread", 30);
+    std::atomic<bool> stop { false };
+    std::atomic<int> nonFiniteBlocks { 0 }, blocks { 0 }, parameterWrites { 0 }, chunkSwaps { 0 }, windowOpenings { 0 };
+    BlockTimes times;
+
+    instance->setProcessingPrecision (juce::AudioProcessor::singlePrecision);
+    instance->prepareToPlay (48000.0, 4096);
+
+    std::thread audio ([&]
+    {
+        juce::Random random (seed);
+        const double rates[] = { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 };
+
+        while (! stop)
+        {
+            const bool useDouble = random.nextBool();
+
+            if (useDouble)
+                processRandomBlocks<double> (*instance, random, 1 + random.nextInt (200), times, nonFiniteBlocks, audioWatchdog);
+            else
+                processRandomBlocks<float> (*instance, random, 1 + random.nextInt (200), times, nonFiniteBlocks, audioWatchdog);
+
+            ++blocks;
+
+            // a new rate and precision, the way hosts switch them: release, then prepare again
+            instance->releaseResources();
+            instance->setProcessingPrecision (random.nextBool() ? juce::AudioProcessor::doublePrecision
+                                                                : juce::AudioProcessor::singlePrecision);
+            instance->prepareToPlay (rates[random.nextInt (6)], 4096);
+        }
+    });
+
+    std::thread parameters ([&]
+    {
+        juce::Random random (seed + 1);
+        auto& params = instance->getParameters();
+
+        while (! stop)
+        {
+            params[random.nextInt (params.size())]->setValue (random.nextFloat());
+            parameterWatchdog.feed();
+
+            if (++parameterWrites % 64 == 0)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        }
+    });
+
+    // The message thread: saved and mutated chunks, and the window opening and closing.
+    juce::Random random (seed + 2);
+    std::vector<juce::MemoryBlock> saved (1);
+    instance->getStateInformation (saved[0]);
+    std::unique_ptr<OpenWindow> window;
+
+    while (running())
+    {
+        switch (random.nextInt (4))
+        {
+            case 0:
+            {
+                juce::MemoryBlock chunk;
+                instance->getStateInformation (chunk);
+                saved.push_back (std::move (chunk));
+                break;
+            }
+            case 1:
+            {
+                const auto& chunk = saved[(size_t) random.nextInt ((int) saved.size())];
+                instance->setStateInformation (chunk.getData(), (int) chunk.getSize());
+                break;
+            }
+            case 2:
+            {
+                // bytes changed after the header: values and text that no plug-in wrote
+                auto chunk = saved[(size_t) random.nextInt ((int) saved.size())];
+                auto* bytes = static_cast<char*> (chunk.getData());
+
+                for (int k = random.nextInt (8); k >= 0 && chunk.getSize() > 8; --k)
+                    bytes[8 + random.nextInt ((int) chunk.getSize() - 8)] = (char) random.nextInt (256);
+
+                instance->setStateInformation (chunk.getData(), (int) chunk.getSize());
+                break;
+            }
+            default:
+                if (window == nullptr)
+                {
+                    window = std::make_unique<OpenWindow> (*instance);
+                    ++windowOpenings;
+                }
+                else
+                {
+                    window.reset();
+                }
+                break;
+        }
+
+        ++chunkSwaps;
+        messageWatchdog.feed();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+
+    window.reset();
+    stop = true;
+    audio.join();
+    parameters.join();
+
+    std::printf ("%d block runs, %d parameter writes, %d chunk calls, %d window openings\n",
+                 blocks.load(), parameterWrites.load(), chunkSwaps.load(), windowOpenings.load());
+    times.print();
+
+    EXPECT_EQ (nonFiniteBlocks.load(), 0) << "blocks with finite input came out non-finite";
+
+    juce::MemoryBlock first, second;
+    instance->getStateInformation (first);
+    instance->setStateInformation (first.getData(), (int) first.getSize());
+    instance->getStateInformation (second);
+    EXPECT_EQ (first, second) << "the final chunk does not come back byte for byte";
+    instance->releaseResources();
 }
 
 int main (int argc, char** argv)

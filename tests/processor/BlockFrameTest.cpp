@@ -228,13 +228,13 @@ TEST_F (MeteringFixture, TrimFadesInFromSilenceAfterPrepare)
     EXPECT_LT (out.getSample (1, 0), 0.01);
 }
 
-TEST_F (MeteringFixture, LinkCopiesTheLeftTrimOnceAndTellsTheHost)
+TEST_F (MeteringFixture, LinkPlaysTheLeftTrimAndTheMessageThreadCopiesItOnce)
 {
     struct Counter : juce::AudioProcessorParameter::Listener
     {
-        int changes = 0;
-        void parameterValueChanged (int, float) override  { ++changes; }
-        void parameterGestureChanged (int, bool) override {}
+        int changes = 0, gestures = 0;
+        void parameterValueChanged (int, float) override      { ++changes; }
+        void parameterGestureChanged (int, bool) override     { ++gestures; }
     } counter;
 
     prepare (48000.0, 256);
@@ -246,12 +246,20 @@ TEST_F (MeteringFixture, LinkCopiesTheLeftTrimOnceAndTellsTheHost)
     processor->trimR->addListener (&counter);
     setParam (processor->trimR, -3.0f);
     counter.changes = 0;
-    const auto out = run<double> (constant (0.1), constant (0.1), 256 * 4, 256);
-    processor->trimR->removeListener (&counter);
 
+    // The blocks only read: the right channel plays with the left gain, "TrimR" stays as it is.
+    const auto out = run<double> (constant (0.1), constant (0.1), 256 * 4, 256);
+    EXPECT_EQ (out.getSample (1, 255), out.getSample (0, 255));
+    EXPECT_EQ (processor->trimR->get(), -3.0f);
+    EXPECT_EQ (counter.changes, 0);
+
+    for (int tick = 0; tick < 3; ++tick)
+        processor->trimLink->timerCallback();
+
+    processor->trimR->removeListener (&counter);
     EXPECT_EQ (processor->trimR->get(), 6.0f);
     EXPECT_EQ (counter.changes, 1);
-    EXPECT_EQ (out.getSample (1, 255), out.getSample (0, 255));
+    EXPECT_EQ (counter.gestures, 2);
 }
 
 TEST_F (MeteringFixture, SingleMeterAppliesTheLeftTrimToBothChannels)

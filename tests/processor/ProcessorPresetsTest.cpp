@@ -222,6 +222,57 @@ TEST (ProcessorPresets, HandEditedDefaultFileIsKeptInRange)
     EXPECT_FLOAT_EQ (processor.meterParams[MeterSettingIndex::RiseVU]->value.get(), 300.0f);
 }
 
+TEST (ProcessorPresets, OffStepDefaultsAreSnappedSoTheLinkSettlesAtOnce)
+{
+    TempHome home;
+    writeDefaultFile (home, "<MorvandelDAXOvelmar TrimL=\"0.05\" TrimR=\"-6\" Link=\"1\" TrimMid=\"2.96\" FilterHPF=\"20.4\""
+                            " DynEqDepth=\"33.5\" MonoMakerFreq=\"80.49\"/>");
+    Processor processor;
+
+    struct FloatCase { juce::AudioParameterFloat* p; int index; float expected; };
+    const FloatCase floats[] =
+    {
+        { processor.trimL,         0, 0.0f },
+        { processor.trimMid,       2, 3.0f },
+        { processor.filterHPF,     4, 20.0f },
+        { processor.dynEqDepth,    7, 34.0f },
+        { processor.monoMakerFreq, 8, 80.0f },
+    };
+    for (const auto& c : floats)
+    {
+        EXPECT_NEAR (c.p->get(), c.expected, 1e-5f) << c.p->getParameterID();
+        EXPECT_EQ (processor.floatParamDefaults[c.index], c.p->get()) << c.p->getParameterID();
+    }
+
+    // Every value is one of its parameter's steps, as after a host's write.
+    for (auto* p : processor.floatParams())
+        EXPECT_EQ (p->get(), p->convertFrom0to1 (p->convertTo0to1 (p->get()))) << p->getParameterID();
+
+    struct Counter : juce::AudioProcessorParameter::Listener
+    {
+        int changes = 0;
+        void parameterValueChanged (int, float) override  { ++changes; }
+        void parameterGestureChanged (int, bool) override {}
+    } host;
+
+    processor.trimR->addListener (&host);
+    processor.setRateAndBufferSizeDetails (48000.0, 64);
+    processor.prepareToPlay (48000.0, 64);
+    juce::AudioBuffer<float> buffer (2, 64);
+    juce::MidiBuffer midi;
+
+    for (int tick = 0; tick < 20; ++tick)
+    {
+        buffer.clear();
+        processor.processBlock (buffer, midi);
+        processor.trimLink->timerCallback();
+    }
+
+    processor.trimR->removeListener (&host);
+    EXPECT_EQ (processor.trimR->get(), processor.trimL->get());
+    EXPECT_EQ (host.changes, 1);
+}
+
 TEST (ProcessorPresets, UnusableDefaultFilesLeaveTheBuiltInDefaults)
 {
     const char* const unusable[] = { "", "not xml", "<MorvandelDAXOvelmar Skin=\"5\"",

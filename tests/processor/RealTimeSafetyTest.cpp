@@ -1,4 +1,5 @@
 #include "tests/processor/AllocationCounter.h"
+#include "tests/processor/LockCounter.h"
 #include "tests/processor/MeterEngineTestFixture.h"
 #include "tests/processor/MeteringTestFixture.h"
 
@@ -35,10 +36,12 @@ namespace
 
 class AllocationTest : public MeteringFixture, public testing::WithParamInterface<bool> {};
 
-TEST_P (AllocationTest, ProcessBlockNeverAllocatesWhateverTheSettings)
+TEST_P (AllocationTest, ProcessBlockNeitherAllocatesNorLocksWhateverTheSettings)
 {
     const bool mono = GetParam();
     prepare (48000.0, 512, mono);
+    // linked trims that differ: the right trim must follow without the block touching the host
+    setParam (processor->link, 1.0f);
     const int channels = mono ? 1 : 2;
     juce::AudioBuffer<float> floats (channels, 512);
     juce::AudioBuffer<double> doubles (channels, 512);
@@ -59,6 +62,7 @@ TEST_P (AllocationTest, ProcessBlockNeverAllocatesWhateverTheSettings)
                 setSetting (index, value);
 
             setParam (processor->trimL, (float) (step % 7) - 3.0f);
+            setParam (processor->trimR, (float) (step % 7) - 2.0f);
             setParam (processor->trimMid, (float) (step % 5) - 2.0f);
             processor->resetHoldRequest = step % 4 == 0;
             processor->resetLedRequest = step % 4 == 1;
@@ -67,9 +71,11 @@ TEST_P (AllocationTest, ProcessBlockNeverAllocatesWhateverTheSettings)
             fillNoise (doubles, random);
 
             AllocationCounter counter;
+            LockCounter locks;
             processor->processBlock (floats, midi);
             processor->processBlock (doubles, midi);
             ASSERT_EQ (counter.count(), 0u) << "meter type " << type << ", variant " << variant;
+            ASSERT_EQ (locks.count(), 0u) << "meter type " << type << ", variant " << variant;
         }
     }
 }
@@ -82,6 +88,15 @@ TEST (AllocationCounter, SeesAllocationsOfTheCurrentThread)
     AllocationCounter counter;
     auto owned = std::make_unique<std::vector<int>> (100);
     EXPECT_GE (counter.count(), 2u);
+}
+
+TEST (LockCounter, SeesLocksOfTheCurrentThread)
+{
+    juce::CriticalSection section;
+    LockCounter locks;
+    { const juce::ScopedLock hold (section); }
+    { const juce::ScopedTryLock hold (section); }
+    EXPECT_EQ (locks.count(), 2u);
 }
 
 class EngineAllocationTest : public MeterEngineFixture, public testing::WithParamInterface<bool> {};

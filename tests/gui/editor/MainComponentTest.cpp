@@ -197,7 +197,7 @@ TEST_F (MainComponentTest, CaptionsFollowTheChannelMode)
     }
 }
 
-TEST_F (MainComponentTest, LinkDrivesTheRightTrimAndLocksItsKnob)
+TEST_F (MainComponentTest, LinkLocksTheRightKnobWhileTheProcessorMakesItFollow)
 {
     struct Recorder : juce::AudioProcessorParameter::Listener
     {
@@ -215,13 +215,18 @@ TEST_F (MainComponentTest, LinkDrivesTheRightTrimAndLocksItsKnob)
     m.buttonLink->timerCallback();
     m.timerCallback();
 
+    // The window only locks the knob; the processor is the one writer of "TrimR".
+    EXPECT_FALSE (m.knobTrimR->slider->isEnabled());
+    EXPECT_TRUE (host.values.empty());
+    p.trimLink->timerCallback();
+
     EXPECT_FLOAT_EQ (p.trimR->get(), 3.5f);
     ASSERT_EQ (host.values.size(), 1u);
     EXPECT_FLOAT_EQ (host.values[0], p.trimR->convertTo0to1 (3.5f));
-    EXPECT_FALSE (m.knobTrimR->slider->isEnabled());
 
     // Equal trims write nothing more.
     m.timerCallback();
+    p.trimLink->timerCallback();
     EXPECT_EQ (host.values.size(), 1u);
 
     WindowTestHarness::hostSets (*p.link, 0.0f);
@@ -231,6 +236,7 @@ TEST_F (MainComponentTest, LinkDrivesTheRightTrimAndLocksItsKnob)
 
     WindowTestHarness::hostSets (*p.trimL, -1.0f);
     m.timerCallback();
+    p.trimLink->timerCallback();
     EXPECT_FLOAT_EQ (p.trimR->get(), 3.5f);
     p.trimR->removeListener (&host);
 }

@@ -1,0 +1,153 @@
+// How the processor meets a host's threads: the audio thread never waits for another thread,
+// the state calls never wait for the message thread, and the shared texts never tear.
+
+#include <gtest/gtest.h>
+
+#include "gui/look/Label_Instance.h"
+#include "processor/Processor.h"
+#include "tests/support/TempHome.h"
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+    constexpr int patienceMs = 5000;   // far beyond anything that does not wait
+
+    void set (juce::RangedAudioParameter* param, float naturalValue)
+    {
+        param->setValueNotifyingHost (param->convertTo0to1 (naturalValue));
+    }
+
+    /** A listener that keeps the parameter's listener lock until it is released. */
+    struct BlockingListener : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override  { entered.signal(); release.wait(); }
+        void parameterGestureChanged (int, bool) override {}
+
+        juce::WaitableEvent entered, release { true };
+    };
+
+    juce::MemoryBlock chunkNamed (Processor& p, const juce::String& name, const juce::String& label)
+    {
+        p.presetName = name;
+        p.instanceLabel = label;
+        juce::MemoryBlock chunk;
+        p.getStateInformation (chunk);
+        return chunk;
+    }
+}
+
+TEST (HostThreads, ALinkedBlockNeverWaitsForTheRightTrimsListeners)
+{
+    TempHome home;
+    Processor p;
+    p.setRateAndBufferSizeDetails (48000.0, 64);
+    p.prepareToPlay (48000.0, 64);
+    set (p.link, 1.0f);
+    set (p.trimL, 6.0f);
+    set (p.trimR, -6.0f);
+
+    BlockingListener listener;
+    p.trimR->addListener (&listener);
+    std::thread holder ([&] { p.trimR->sendValueChangedMessageToListeners (0.5f); });
+    EXPECT_TRUE (listener.entered.wait (patienceMs));
+
+    juce::WaitableEvent done { true };
+    std::thread audio ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, 64);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        p.processBlock (buffer, midi);
+        done.signal();
+    });
+
+    const bool returned = done.wait (patienceMs);
+    listener.release.signal();
+    audio.join();
+    holder.join();
+    p.trimR->removeListener (&listener);
+
+    EXPECT_TRUE (returned) << "the block waited for another thread's listener call";
+    EXPECT_EQ (p.trimR->get(), -6.0f);   // only the message thread writes it
+}
+
+TEST (HostThreads, StateCallsFromAnotherThreadNeverWaitForTheMessageThread)
+{
+    TempHome home;
+    Processor p;
+    ASSERT_TRUE (juce::MessageManager::getInstance()->isThisTheMessageThread());
+    const auto chunk = chunkNamed (p, "Saved", "Bus");
+
+    juce::WaitableEvent done { true };
+    std::thread host ([&]
+    {
+        juce::MemoryBlock saved;
+        p.getStateInformation (saved);
+        p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        done.signal();
+    });
+
+    // The message thread is busy here and dispatches nothing.
+    const bool returned = done.wait (patienceMs);
+
+    // A call that did wait for it gets through before the test ends.
+    while (! done.wait (0))
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+    host.join();
+    EXPECT_TRUE (returned) << "a state call waited for the message thread";
+    EXPECT_EQ (p.presetName, "Saved");
+}
+
+TEST (HostThreads, PresetNameAndLabelNeverTearWhileTheWindowReadsThem)
+{
+    TempHome home;
+    Processor p;
+
+    // Texts long enough to live on the heap, where a torn copy would be a use after free.
+    const auto longText = [] (const char* word) { return juce::String::repeatedString (word, 200); };
+    const juce::String names[] = { longText ("first "), longText ("second ") };
+    const juce::String labels[] = { longText ("left "), longText ("right ") };
+    const juce::String typed = longText ("typed ");
+    const juce::MemoryBlock chunks[] = { chunkNamed (p, names[0], labels[0]), chunkNamed (p, names[1], labels[1]) };
+
+    Label_Instance label (&p.instanceLabel);
+    std::atomic<bool> finished { false };
+
+    std::thread host ([&]
+    {
+        for (int i = 0; i < 3000; ++i)
+        {
+            const auto& chunk = chunks[i % 2];
+            p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+            juce::MemoryBlock saved;
+            p.getStateInformation (saved);
+        }
+
+        finished = true;
+    });
+
+    int reads = 0;
+    juce::String torn;
+
+    while (! finished && torn.isEmpty())
+    {
+        label.refreshFromString();
+        const auto shown = label.getText();
+        const auto name = p.presetName.get();
+
+        if (! (shown == labels[0] || shown == labels[1] || shown == typed))
+            torn = "label: " + shown;
+        else if (! (name == names[0] || name == names[1]))
+            torn = "name: " + name;
+
+        if (++reads % 16 == 0)
+            p.instanceLabel = typed;   // the user types a label meanwhile
+    }
+
+    host.join();
+    EXPECT_TRUE (torn.isEmpty()) << torn;
+    EXPECT_GT (reads, 0);
+}
