@@ -455,7 +455,8 @@ namespace
 
             for (size_t octave = 0; octave < longestByOctave.size(); ++octave)
                 if (longestByOctave[octave] > 0.0)
-                    std::printf ("  %4d..%4d samples: %8.3f ms\n", 1 << octave, (2 << octave) - 1, longestByOctave[octave] * 1000.0);
+                    std::printf ("  %4d..%4d samples: %8.3f ms\n", 1 << octave, std::min ((2 << octave) - 1, 4096),
+                                 longestByOctave[octave] * 1000.0);
         }
 
         std::array<double, 13> longestByOctave {};
@@ -465,7 +466,8 @@ namespace
         whose input is finite must come out finite. */
     template <typename Sample>
     void processRandomBlocks (juce::AudioPluginInstance& plugin, juce::Random& random, int numBlocks,
-                              BlockTimes& times, std::atomic<int>& nonFiniteBlocks, Watchdog& watchdog)
+                              BlockTimes& times, std::atomic<int>& processed, std::atomic<int>& nonFiniteBlocks,
+                              Watchdog& watchdog)
     {
         constexpr int maxBlock = 4096;
         juce::AudioBuffer<Sample> buffer (2, maxBlock);
@@ -516,6 +518,7 @@ namespace
             plugin.processBlock (buffer, midi);
             times.add (n, juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - start));
             watchdog.feed();
+            ++processed;
 
             if (clean)
             {
@@ -548,7 +551,8 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
     Watchdog audioWatchdog ("the audio thread", 30), parameterWatchdog ("the parameter thread", 30),
              messageWatchdog ("the message thread", 30);
     std::atomic<bool> stop { false };
-    std::atomic<int> nonFiniteBlocks { 0 }, blocks { 0 }, parameterWrites { 0 }, chunkSwaps { 0 }, windowOpenings { 0 };
+    std::atomic<int> nonFiniteBlocks { 0 }, blocks { 0 }, preparations { 0 }, parameterWrites { 0 }, chunkCalls { 0 },
+                     windowOpenings { 0 };
     BlockTimes times;
 
     instance->setProcessingPrecision (juce::AudioProcessor::singlePrecision);
@@ -564,11 +568,11 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
             const bool useDouble = random.nextBool();
 
             if (useDouble)
-                processRandomBlocks<double> (*instance, random, 1 + random.nextInt (200), times, nonFiniteBlocks, audioWatchdog);
+                processRandomBlocks<double> (*instance, random, 1 + random.nextInt (200), times, blocks, nonFiniteBlocks, audioWatchdog);
             else
-                processRandomBlocks<float> (*instance, random, 1 + random.nextInt (200), times, nonFiniteBlocks, audioWatchdog);
+                processRandomBlocks<float> (*instance, random, 1 + random.nextInt (200), times, blocks, nonFiniteBlocks, audioWatchdog);
 
-            ++blocks;
+            ++preparations;
 
             // a new rate and precision, the way hosts switch them: release, then prepare again
             instance->releaseResources();
@@ -641,7 +645,7 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
                 break;
         }
 
-        ++chunkSwaps;
+        ++chunkCalls;
         messageWatchdog.feed();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
     }
@@ -651,8 +655,9 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
     audio.join();
     parameters.join();
 
-    std::printf ("%d block runs, %d parameter writes, %d chunk calls, %d window openings\n",
-                 blocks.load(), parameterWrites.load(), chunkSwaps.load(), windowOpenings.load());
+    std::printf ("%d blocks at %d rates and precisions, %d parameter writes, %d chunk calls and window changes, "
+                 "%d window openings\n", blocks.load(), preparations.load(), parameterWrites.load(), chunkCalls.load(),
+                 windowOpenings.load());
     times.print();
 
     EXPECT_EQ (nonFiniteBlocks.load(), 0) << "blocks with finite input came out non-finite";
