@@ -1,5 +1,6 @@
-// How the processor meets a host's threads: the audio thread never waits for another thread,
-// the state calls never wait for the message thread, and the shared texts never tear.
+// How the processor meets a host's threads: the audio thread never waits for another thread, and
+// the texts the state calls share with the window never tear. (The state calls' own thread test is
+// with the other state tests.)
 
 #include <gtest/gtest.h>
 
@@ -71,34 +72,6 @@ TEST (HostThreads, ALinkedBlockNeverWaitsForTheRightTrimsListeners)
 
     EXPECT_TRUE (returned) << "the block waited for another thread's listener call";
     EXPECT_EQ (p.trimR->get(), -6.0f);   // only the message thread writes it
-}
-
-TEST (HostThreads, StateCallsFromAnotherThreadNeverWaitForTheMessageThread)
-{
-    TempHome home;
-    Processor p;
-    ASSERT_TRUE (juce::MessageManager::getInstance()->isThisTheMessageThread());
-    const auto chunk = chunkNamed (p, "Saved", "Bus");
-
-    juce::WaitableEvent done { true };
-    std::thread host ([&]
-    {
-        juce::MemoryBlock saved;
-        p.getStateInformation (saved);
-        p.setStateInformation (chunk.getData(), (int) chunk.getSize());
-        done.signal();
-    });
-
-    // The message thread is busy here and dispatches nothing.
-    const bool returned = done.wait (patienceMs);
-
-    // A call that did wait for it gets through before the test ends.
-    while (! done.wait (0))
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
-    host.join();
-    EXPECT_TRUE (returned) << "a state call waited for the message thread";
-    EXPECT_EQ (p.presetName, "Saved");
 }
 
 TEST (HostThreads, PresetNameAndLabelNeverTearWhileTheWindowReadsThem)

@@ -426,20 +426,21 @@ TEST_F (ProcessorStateTest, ApplyInstanceAttributesKeepsDefaultsInRange)
     EXPECT_FALSE (processor.inPlaceButtonState.get());
 }
 
-TEST_F (ProcessorStateTest, HostThreadChunkCallsHoldTheMessageThreadWhileTheyApply)
+TEST_F (ProcessorStateTest, HostThreadChunkCallsApplyWithoutWaitingForTheMessageThread)
 {
-    // A listener runs inside the restore, on the restoring thread: it sees whether the
-    // message manager is locked there, which is what keeps the window's timers out.
+    // A host may call from a worker thread while its GUI thread, which runs the open window's
+    // timers, waits for that worker: a call that waited for the message thread would never return.
+    // A listener runs inside the restore, on the restoring thread, and sees what it holds.
     struct LockProbe : juce::AudioProcessorListener
     {
         void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override
         {
             ++calls;
-            if (! juce::MessageManager::getInstance()->currentThreadHasLockedMessageManager())
-                ++unlocked;
+            if (juce::MessageManager::getInstance()->currentThreadHasLockedMessageManager())
+                ++locked;
         }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-        std::atomic<int> calls { 0 }, unlocked { 0 };
+        std::atomic<int> calls { 0 }, locked { 0 };
     };
 
     Processor source;
@@ -450,22 +451,26 @@ TEST_F (ProcessorStateTest, HostThreadChunkCallsHoldTheMessageThreadWhileTheyApp
     LockProbe probe;
     processor.addListener (&probe);
 
-    std::atomic<bool> done { false };
+    juce::WaitableEvent done { true };
     juce::MemoryBlock saved;
     std::thread host ([&]
     {
         processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
         processor.getStateInformation (saved);
-        done = true;
+        done.signal();
     });
 
-    while (! done)
+    // The message thread dispatches nothing while it waits.
+    const bool returned = done.wait (5000);
+
+    while (! done.wait (0))   // a call that did wait gets through before the test ends
         juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
 
     host.join();
     processor.removeListener (&probe);
 
+    EXPECT_TRUE (returned) << "a chunk call waited for the message thread";
     EXPECT_GT (probe.calls.load(), 0);
-    EXPECT_EQ (probe.unlocked.load(), 0);
+    EXPECT_EQ (probe.locked.load(), 0);
     EXPECT_EQ (saved, chunk);
 }
