@@ -9,7 +9,8 @@ target_sources(DAXOvelmarTests PRIVATE
     tests/processor/NumberTextTest.cpp
     tests/processor/PresetDocumentTest.cpp
     tests/processor/ProcessorPresetsTest.cpp
-    tests/processor/ProcessorStateTest.cpp)
+    tests/processor/ProcessorStateTest.cpp
+    tests/processor/RefusedDocumentTest.cpp)
 
 # libFuzzer targets for the host chunk, preset text and settings file readers (clang only).
 # scripts/fuzz configures a separate build with clang, the sanitizers and DAXO_BUILD_FUZZERS=ON,
