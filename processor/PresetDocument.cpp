@@ -1,44 +1,114 @@
 #include "processor/PresetDocument.h"
 #include "processor/NumberText.h"
 
+#include <pugixml.hpp>
+
 #include <cmath>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-    // A preset document is one element; anything nested deeper than this is not ours and
-    // would only drive the recursive parser towards the end of the stack.
-    constexpr int maxElementTags = 64;
+    // pugixml decodes the five named entities and numeric character references in values;
+    // it keeps attribute values otherwise as written (no line-end or blank normalisation),
+    // as JUCE's reader did. Everything beside the root is kept as a node, so what is not
+    // ours can be refused below; comments are skipped.
+    constexpr unsigned int parseOptions = pugi::parse_escapes | pugi::parse_fragment | pugi::parse_doctype
+                                        | pugi::parse_declaration | pugi::parse_pi | pugi::parse_cdata;
 
-    bool looksSafeToParse (const juce::String& text)
+    // A preset document is one element; a hand-edited file may hold a few more, but a tree
+    // of elements is not ours.
+    constexpr int maxElements = 64;
+
+    // The program writes 73 attributes. Building and reading an element walks its attribute
+    // list once per attribute, so the count is bounded rather than the time.
+    constexpr int maxAttributes = 1024;
+
+    /**
+        The one element of a document, or nothing. Before it may stand an XML declaration and
+        processing instructions; after it nothing but blanks and comments. A document type
+        declaration (and so any entity it declares) is refused, as is text beside the element.
+    */
+    pugi::xml_node findOnlyElement (const pugi::xml_document& document)
     {
-        // Entity declarations can expand without bound (or refer to themselves); no
-        // document of this program carries a DTD.
-        if (text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY"))
-            return false;
+        pugi::xml_node element;
 
-        int elementTags = 0;
-
-        for (auto p = text.getCharPointer(); ! p.isEmpty(); )
+        for (const auto node : document.children())
         {
-            if (p.getAndAdvance() == '<')
-            {
-                const auto next = *p;
+            const auto type = node.type();
 
-                if ((juce::CharacterFunctions::isLetter (next) || next == '_' || next == ':')
-                     && ++elementTags > maxElementTags)
-                    return false;
+            if (element || (type != pugi::node_element && type != pugi::node_declaration && type != pugi::node_pi))
+                return {};
 
-                // Between text inside an element, a processing instruction sends JUCE's parser
-                // round in circles for ever; ours stand only before the element.
-                if (next == '?' && elementTags > 0)
-                    return false;
-            }
+            if (type == pugi::node_element)
+                element = node;
         }
 
-        return true;
+        return element;
+    }
+
+    /** Walks what the root holds: at most maxElements elements in all, no processing instruction. */
+    class ContentCheck final : public pugi::xml_tree_walker
+    {
+    public:
+        bool for_each (pugi::xml_node& node) override
+        {
+            if (node.type() == pugi::node_pi)
+                return false;
+
+            return node.type() != pugi::node_element || ++elements <= maxElements;
+        }
+
+    private:
+        int elements = 1;
+    };
+
+    std::optional<juce::String> textOf (const char* utf8)
+    {
+        // A numeric character reference can name a code point that UTF-8 cannot carry.
+        if (! juce::CharPointer_UTF8::isValidString (utf8, std::numeric_limits<int>::max()))
+            return std::nullopt;
+
+        return juce::String::fromUTF8 (utf8);
+    }
+
+    std::optional<juce::String> nameOf (const char* utf8)
+    {
+        auto name = textOf (utf8);
+
+        if (name.has_value() && ! juce::XmlElement::isValidXmlName (*name))
+            return std::nullopt;
+
+        return name;
+    }
+
+    /** The root's tag and attributes in document order; a repeated name keeps its first value. */
+    std::unique_ptr<juce::XmlElement> toElement (const pugi::xml_node root)
+    {
+        const auto tag = nameOf (root.name());
+
+        if (! tag.has_value())
+            return nullptr;
+
+        auto xml = std::make_unique<juce::XmlElement> (*tag);
+        int count = 0;
+
+        for (const auto attribute : root.attributes())
+        {
+            const auto name = nameOf (attribute.name());
+            const auto value = textOf (attribute.value());
+
+            if (++count > maxAttributes || ! name.has_value() || ! value.has_value())
+                return nullptr;
+
+            // Readers look every name up and find its first value; later ones were never read.
+            if (! xml->hasAttribute (*name))
+                xml->setAttribute (juce::Identifier (*name), *value);
+        }
+
+        return xml;
     }
 }
 
@@ -122,15 +192,24 @@ std::optional<int> PresetDocument::readInt (const juce::XmlElement& xml, juce::S
 
 std::unique_ptr<juce::XmlElement> PresetDocument::parse (const juce::String& text)
 {
-    if (text.getNumBytesAsUTF8() > (size_t) maxDocumentBytes || ! looksSafeToParse (text))
+    const auto bytes = text.getNumBytesAsUTF8();
+
+    if (bytes == 0 || bytes > (size_t) maxDocumentBytes)
         return nullptr;
 
-    // JUCE's parser makes an element of a document cut off inside its tag (a truncated file
-    // or chunk); a whole document always ends with the '>' that closes its element.
-    if (! text.trimEnd().endsWithChar ('>'))
+    pugi::xml_document document;
+
+    // Truncated text, a start tag without its end tag or any other malformed markup fails here.
+    if (document.load_buffer (text.toRawUTF8(), bytes, parseOptions, pugi::encoding_utf8).status != pugi::status_ok)
         return nullptr;
 
-    return juce::XmlDocument (text).getDocumentElement();
+    auto root = findOnlyElement (document);
+    ContentCheck check;
+
+    if (! root || ! root.traverse (check))
+        return nullptr;
+
+    return toElement (root);
 }
 
 std::unique_ptr<juce::XmlElement> PresetDocument::unwrapChunk (const void* data, int sizeInBytes)

@@ -10,7 +10,8 @@
 
     Whatever a source hands in, these readers give either nothing (absent, non-finite) or a
     value that is safe to store: integers saturate instead of wrapping and are clamped to
-    the caller's range, and documents beyond a sane size are refused before parsing.
+    the caller's range, and documents beyond a sane size are refused before parsing. Text
+    is parsed by pugixml, which cannot be sent round in circles by what it reads.
 */
 class PresetDocument
 {
@@ -46,7 +47,13 @@ public:
     /** The leading integer of a text as JUCE reads it, but saturating instead of wrapping. */
     static juce::int64 parseLeadingInteger (const juce::String& text) noexcept;
 
-    /** Parses document text; nothing for oversized or unparsable text. */
+    /**
+        Parses document text into its one element: the tag and the attributes in document
+        order (a repeated name keeps its first value); child elements and text are not kept.
+        Nothing for oversized or malformed text, for text or a second element beside the
+        root, a document type declaration, a processing instruction inside or after the
+        root, more than 64 elements or 1024 attributes, or a name JUCE could not hold.
+    */
     static std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
     /**
         Unwraps JUCE's binary XML wrapper (magic, length, UTF-8 text) and parses the text.

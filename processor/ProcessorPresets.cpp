@@ -77,7 +77,7 @@ void Processor::buildFactoryPresetList()
 {
     for (int i = 0; i < numFactoryPresets; ++i)
     {
-        factoryPresetXml[i] = juce::XmlDocument (factoryPresetSources[i]).getDocumentElement();
+        factoryPresetXml[i] = PresetDocument::parse (factoryPresetSources[i]);
         jassert (factoryPresetXml[i] != nullptr);
     }
 

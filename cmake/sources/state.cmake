@@ -9,7 +9,8 @@ target_sources(DAXOvelmarTests PRIVATE
     tests/processor/NumberTextTest.cpp
     tests/processor/PresetDocumentTest.cpp
     tests/processor/ProcessorPresetsTest.cpp
-    tests/processor/ProcessorStateTest.cpp)
+    tests/processor/ProcessorStateTest.cpp
+    tests/processor/RefusedDocumentTest.cpp)
 
 # libFuzzer targets for the host chunk, preset text and settings file readers (clang only).
 # scripts/fuzz configures a separate build with clang, the sanitizers and DAXO_BUILD_FUZZERS=ON,
@@ -26,6 +27,9 @@ if(DAXO_BUILD_FUZZERS)
     target_compile_options(DAXOvelmar PRIVATE -fsanitize=fuzzer-no-link)
 
     set(DAXO_FUZZ_SECONDS 60 CACHE STRING "Seconds each fuzzer runs under ctest")
+    # The fuzzer stops itself after DAXO_FUZZ_SECONDS; ctest steps in only if it does not
+    # (start-up, the final corpus pass and the leak check take the margin).
+    math(EXPR DAXO_FUZZ_TIMEOUT "${DAXO_FUZZ_SECONDS} + 300")
 
     # fuzzer, seed corpus folder
     set(DAXO_FUZZERS StateChunkFuzzer chunk PresetTextFuzzer preset SettingsFileFuzzer settings)
@@ -45,7 +49,7 @@ if(DAXO_BUILD_FUZZERS)
                  COMMAND sh -c "mkdir -p fuzz/corpus-$1 && exec fuzz/$0 -max_total_time=${DAXO_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096 -max_len=262144 -print_final_stats=1 -artifact_prefix=fuzz/ fuzz/corpus-$1 \"$2\""
                          ${fuzzer} ${corpus} "${CMAKE_CURRENT_SOURCE_DIR}/tests/processor/fuzz/corpus/${corpus}"
                  WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
-        set_tests_properties(fuzz.${fuzzer} PROPERTIES LABELS fuzz TIMEOUT 600
+        set_tests_properties(fuzz.${fuzzer} PROPERTIES LABELS fuzz TIMEOUT ${DAXO_FUZZ_TIMEOUT}
             ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
         list(APPEND DAXO_FUZZ_TARGETS ${fuzzer})
     endwhile()

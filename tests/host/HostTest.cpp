@@ -686,3 +686,72 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }
+
+//==============================================================================
+// Text on which JUCE's XML reader never returned (found by fuzzing the settings file). The
+// host must get its answer at once, whether the text comes back as a chunk or waits as the
+// settings file that the plug-in reads while the host creates it.
+
+#include "tests/support/Watchdog.h"
+
+namespace
+{
+    const juce::String textThatHungTheHost =
+        "<.xn><?\n\"\n\rA>\r\n<MorvandelDAXOvelmttVVVVVVVVVV&VVVVVVVVVViMon<r;gsan\n\"ste?> .>\n";
+
+    /** Far above any real duration: a hang fails the run instead of stalling it. */
+    constexpr std::chrono::seconds hangLimit { 20 };
+
+    /** The text in JUCE's binary XML wrapper, as a host hands a saved chunk back. */
+    juce::MemoryBlock asChunk (const juce::String& text)
+    {
+        juce::MemoryBlock chunk;
+        {
+            juce::MemoryOutputStream out (chunk, false);
+            out.writeInt (0x21324356);   // "VC2!"
+            out.writeInt ((int) text.getNumBytesAsUTF8());
+            out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+            out.writeByte (0);
+        }
+        return chunk;
+    }
+}
+
+TEST_F (HostTest, AChunkThatOnceHungTheHostIsRefusedAtOnce)
+{
+    instance->getParameters()[0]->setValueNotifyingHost (0.75f);
+    juce::MemoryBlock before;
+    ASSERT_TRUE (juce::VSTPluginFormat::getChunkData (instance.get(), before, false));
+
+    // The chunk goes to the plug-in as it is (effSetChunk); setStateInformation would expect
+    // it inside a bank file.
+    const auto chunk = asChunk (textThatHungTheHost);
+    {
+        const Watchdog watchdog ("effSetChunk with the text that hung the host", hangLimit);
+        juce::VSTPluginFormat::setChunkData (instance.get(), chunk.getData(), (int) chunk.getSize(), false);
+    }
+
+    juce::MemoryBlock after;
+    ASSERT_TRUE (juce::VSTPluginFormat::getChunkData (instance.get(), after, false));
+    EXPECT_EQ (after, before);
+}
+
+TEST_F (HostTest, ASettingsFileThatOnceHungTheHostIsReadAtOnce)
+{
+    // In the temporary home, where the plug-in looks for it.
+    const auto file = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                          .getChildFile ("Morvandel").getChildFile ("DAXOvelmar").getChildFile ("settings.xml");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText (textThatHungTheHost, false, false, nullptr));   // no line-end translation
+
+    std::unique_ptr<juce::AudioPluginInstance> another;
+    juce::String error;
+    {
+        const Watchdog watchdog ("creating the plug-in with the text that hung the host as settings.xml", hangLimit);
+        another = format.createInstanceFromDescription (description, 48000.0, 256, error);
+    }
+
+    EXPECT_NE (another, nullptr) << error;
+    another.reset();
+    EXPECT_TRUE (file.deleteFile());
+}
