@@ -18,6 +18,7 @@
 
 #include "tests/support/DesktopAtoms.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/Watchdog.h"
 
 namespace
 {
@@ -205,55 +206,6 @@ TEST_F (HostTest, OpensItsWindowInTheHostsWindowAndClosesIt)
 
 namespace
 {
-    /** Ends the whole test program when something has stopped moving for too long: a deadlock
-        between the host's threads and the plug-in's must fail the test, not hang it. */
-    class Watchdog
-    {
-    public:
-        Watchdog (const char* whatToUse, int secondsToUse) : what (whatToUse), seconds (secondsToUse)
-        {
-            thread = std::thread ([this]
-            {
-                std::unique_lock<std::mutex> hold (mutex);
-
-                while (! stopped)
-                {
-                    const auto progressBefore = progress.load();
-
-                    if (! wake.wait_for (hold, std::chrono::seconds (seconds), [this] { return stopped; })
-                        && progress.load() == progressBefore)
-                    {
-                        std::fprintf (stderr, "HANG: %s made no progress for %d s\n", what, seconds);
-                        std::fflush (stderr);
-                        std::_Exit (3);
-                    }
-                }
-            });
-        }
-
-        ~Watchdog()
-        {
-            {
-                const std::lock_guard<std::mutex> hold (mutex);
-                stopped = true;
-            }
-            wake.notify_all();
-            thread.join();
-        }
-
-        /** Tells the watchdog that work goes on. */
-        void feed() noexcept  { ++progress; }
-
-    private:
-        const char* what;
-        int seconds;
-        std::atomic<juce::uint64> progress { 0 };
-        std::mutex mutex;
-        std::condition_variable wake;
-        bool stopped = false;
-        std::thread thread;
-    };
-
     /** The host's view of the plug-in's own notifications of one parameter: the threads they
         came on, and the gestures around them. */
     struct AutomationRecorder : juce::AudioProcessorParameter::Listener
@@ -317,6 +269,20 @@ namespace
         std::atomic<bool> stop { false };
         std::thread thread;
     };
+
+    /** The plug-in's own chunk, as a host saving a project asks for it (effGetChunk). */
+    juce::MemoryBlock pluginChunk (juce::AudioPluginInstance& plugin)
+    {
+        juce::MemoryBlock chunk;
+        juce::VSTPluginFormat::getChunkData (&plugin, chunk, false);
+        return chunk;
+    }
+
+    /** Hands a chunk back to the plug-in as it is (effSetChunk), as a host loading a project does. */
+    void restoreChunk (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& chunk)
+    {
+        juce::VSTPluginFormat::setChunkData (&plugin, chunk.getData(), (int) chunk.getSize(), false);
+    }
 
     /** Waits in real time: with no window open the plug-in runs its messages on its own thread. */
     bool waitUntil (const std::function<bool()>& condition, int milliseconds = 5000)
@@ -417,14 +383,14 @@ TEST_F (HostTest, ChunkRequestFromAWorkerThreadWithTheWindowOpenReturns)
     // Hosts built on JUCE's hosting code serialise their calls into the plug-in under one lock:
     // a chunk call that waited for the message thread would wait for the host's idle call, which
     // waits for that lock.
-    Watchdog watchdog ("a chunk request from a worker thread with the window open", 30);
+    const Watchdog watchdog ("a chunk request from a worker thread with the window open", std::chrono::seconds (30));
     juce::MemoryBlock chunk;
     std::atomic<bool> done { false };
 
     std::thread worker ([&]
     {
-        instance->getStateInformation (chunk);
-        instance->setStateInformation (chunk.getData(), (int) chunk.getSize());
+        chunk = pluginChunk (*instance);
+        restoreChunk (*instance, chunk);
         done = true;
     });
 
@@ -548,8 +514,9 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
     const auto end = juce::Time::getMillisecondCounterHiRes() + stressSeconds() * 1000.0;
     auto running = [end] { return juce::Time::getMillisecondCounterHiRes() < end; };
 
-    Watchdog audioWatchdog ("the audio thread", 30), parameterWatchdog ("the parameter thread", 30),
-             messageWatchdog ("the message thread", 30);
+    Watchdog audioWatchdog ("the stress run's audio thread", std::chrono::seconds (30)),
+             parameterWatchdog ("the stress run's parameter thread", std::chrono::seconds (30)),
+             messageWatchdog ("the stress run's message thread", std::chrono::seconds (30));
     std::atomic<bool> stop { false };
     std::atomic<int> nonFiniteBlocks { 0 }, blocks { 0 }, preparations { 0 }, parameterWrites { 0 }, chunkCalls { 0 },
                      windowOpenings { 0 };
@@ -599,8 +566,7 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
 
     // The message thread: saved and mutated chunks, and the window opening and closing.
     juce::Random random (seed + 2);
-    std::vector<juce::MemoryBlock> saved (1);
-    instance->getStateInformation (saved[0]);
+    std::vector<juce::MemoryBlock> saved { pluginChunk (*instance) };
     std::unique_ptr<OpenWindow> window;
 
     while (running())
@@ -608,28 +574,21 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
         switch (random.nextInt (4))
         {
             case 0:
-            {
-                juce::MemoryBlock chunk;
-                instance->getStateInformation (chunk);
-                saved.push_back (std::move (chunk));
+                saved.push_back (pluginChunk (*instance));
                 break;
-            }
             case 1:
-            {
-                const auto& chunk = saved[(size_t) random.nextInt ((int) saved.size())];
-                instance->setStateInformation (chunk.getData(), (int) chunk.getSize());
+                restoreChunk (*instance, saved[(size_t) random.nextInt ((int) saved.size())]);
                 break;
-            }
             case 2:
             {
-                // bytes changed after the header: values and text that no plug-in wrote
+                // bytes changed after the chunk's header: values and text that no plug-in wrote
                 auto chunk = saved[(size_t) random.nextInt ((int) saved.size())];
                 auto* bytes = static_cast<char*> (chunk.getData());
 
                 for (int k = random.nextInt (8); k >= 0 && chunk.getSize() > 8; --k)
                     bytes[8 + random.nextInt ((int) chunk.getSize() - 8)] = (char) random.nextInt (256);
 
-                instance->setStateInformation (chunk.getData(), (int) chunk.getSize());
+                restoreChunk (*instance, chunk);
                 break;
             }
             default:
@@ -662,37 +621,18 @@ TEST_F (HostTest, HoldsUpUnderADemandingHost)
 
     EXPECT_EQ (nonFiniteBlocks.load(), 0) << "blocks with finite input came out non-finite";
 
-    juce::MemoryBlock first, second;
-    instance->getStateInformation (first);
-    instance->setStateInformation (first.getData(), (int) first.getSize());
-    instance->getStateInformation (second);
+    const auto first = pluginChunk (*instance);
+    restoreChunk (*instance, first);
+    const auto second = pluginChunk (*instance);
+    EXPECT_GT (first.getSize(), 8u);
     EXPECT_EQ (first, second) << "the final chunk does not come back byte for byte";
     instance->releaseResources();
-}
-
-int main (int argc, char** argv)
-{
-    testing::InitGoogleTest (&argc, argv);
-
-    if (argc < 2)
-    {
-        std::fprintf (stderr, "usage: %s <path of the VST .so>\n", argv[0]);
-        return 2;
-    }
-
-    pluginPath = argv[1];
-    TempHome home;                // the plug-in reads and writes its files in here, not in the user's home
-    internWindowManagerAtoms();   // before JUCE opens its own display connection
-    juce::ScopedJuceInitialiser_GUI juce;
-    return RUN_ALL_TESTS();
 }
 
 //==============================================================================
 // Text on which JUCE's XML reader never returned (found by fuzzing the settings file). The
 // host must get its answer at once, whether the text comes back as a chunk or waits as the
 // settings file that the plug-in reads while the host creates it.
-
-#include "tests/support/Watchdog.h"
 
 namespace
 {
@@ -754,4 +694,21 @@ TEST_F (HostTest, ASettingsFileThatOnceHungTheHostIsReadAtOnce)
     EXPECT_NE (another, nullptr) << error;
     another.reset();
     EXPECT_TRUE (file.deleteFile());
+}
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    if (argc < 2)
+    {
+        std::fprintf (stderr, "usage: %s <path of the VST .so>\n", argv[0]);
+        return 2;
+    }
+
+    pluginPath = argv[1];
+    TempHome home;                // the plug-in reads and writes its files in here, not in the user's home
+    internWindowManagerAtoms();   // before JUCE opens its own display connection
+    juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -9,7 +10,8 @@
 #include <thread>
 
 /**
-    Ends the test process when a step has not returned long after it should have.
+    Ends the test process when a step has not returned long after it should have, or when
+    work that should go on has made no progress for that long.
 
     A step that never returns would otherwise hold the whole run until CTest's time-out and
     report nothing useful; this names the step and aborts. The limit is a hang guard, far
@@ -25,11 +27,19 @@ public:
           {
               std::unique_lock<std::mutex> lock (mutex);
 
-              if (! finished.wait_for (lock, limit, [this] { return done; }))
+              for (;;)
               {
-                  std::fprintf (stderr, "\n%s did not return within %lld s\n", step.c_str(), (long long) limit.count());
-                  std::fflush (stderr);
-                  std::abort();
+                  const auto progressBefore = progress.load();
+
+                  if (finished.wait_for (lock, limit, [this] { return done; }))
+                      return;
+
+                  if (progress.load() == progressBefore)
+                  {
+                      std::fprintf (stderr, "\n%s made no progress for %lld s\n", step.c_str(), (long long) limit.count());
+                      std::fflush (stderr);
+                      std::abort();
+                  }
               }
           })
     {
@@ -46,11 +56,15 @@ public:
         thread.join();
     }
 
+    /** Tells the watchdog that the work goes on: the limit counts from here. */
+    void feed() noexcept  { ++progress; }
+
 private:
     const std::string step;
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
+    std::atomic<unsigned long long> progress { 0 };
     std::thread thread;
 
     Watchdog (const Watchdog&) = delete;
