@@ -31,12 +31,20 @@ namespace FuzzSupport
         return folder;
     }
 
+    /** JUCE and the one processor, made together and torn down in the opposite order. */
+    struct Instance
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        std::unique_ptr<Processor> processor { std::make_unique<Processor>() };
+    };
+
     inline Processor& processor()
     {
         privateHome();
-        static juce::ScopedJuceInitialiser_GUI juce;
-        static Processor* instance = new Processor();
-        return *instance;
+        // One static object: what JUCE registers for its shutdown while the processor is built
+        // (the timer thread of its link) must outlive JUCE's shutdown at exit.
+        static Instance instance;
+        return *instance.processor;
     }
 
     /** Whatever came in, everything the window and the audio path index or compute with stays valid. */
