@@ -2,9 +2,9 @@
 
 #include "bench/BenchProcessor.h"
 
-// The metering of every meter type through processBlock with every channel tool off: stereo,
-// 48 kHz, 512-sample blocks of noise. Named Meter/<precision>/<case>; "xRealTime" is seconds of
-// audio per second of run time and "perFrame" the time of one stereo frame.
+// The metering engine alone, by meter type and RMS compensation: stereo, 48 kHz, 512-sample
+// blocks of noise, a fresh instance's settings otherwise. Named Meter/<precision>/<case>;
+// "xRealTime" is seconds of audio per second of run time and "perFrame" the time of one stereo frame.
 namespace
 {
     struct MeterCase
@@ -39,13 +39,28 @@ namespace
     template <typename SampleType>
     void runMeter (benchmark::State& state, MeterCase c)
     {
-        BenchProcessor bench;
-        auto& processor = bench.processor;
-        processor.meterType = c.meterType;
-        processor.weighting = c.weighting;
-        processor.meterParams[MeterSettingIndex::VUmode]->value = c.vuMode;
-        processor.meterParams[MeterSettingIndex::RmsOffset]->value = c.compensation;
-        bench.run<SampleType> (state, 5);
+        auto settings = BenchProcessor().processor.takeMeterSettings (false);
+        settings.meterType = c.meterType;
+        settings.weighting = c.weighting;
+        settings.meterSettings[MeterSettingIndex::VUmode] = c.vuMode;
+        settings.meterSettings[MeterSettingIndex::RmsOffset] = c.compensation;
+
+        auto engine = std::make_unique<MeterEngine>();
+        engine->prepare (BenchProcessor::rate);
+        engine->designBallistics (settings);
+
+        const auto source = BenchProcessor::noise<SampleType> (5);
+        const auto* left = source.getReadPointer (0);
+        const auto* right = source.getReadPointer (1);
+
+        for (auto _ : state)
+        {
+            engine->beginBlock (settings, {});
+            engine->process<SampleType> (left, right, BenchProcessor::blockSize);
+            benchmark::DoNotOptimize (engine->endBlock());
+        }
+
+        BenchProcessor::countBlocks (state);
     }
 
     const bool registered = []

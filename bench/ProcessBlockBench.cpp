@@ -2,20 +2,14 @@
 
 #include "bench/BenchProcessor.h"
 
-// processBlock per meter type at default channel-tool settings: stereo, 48 kHz, 512-sample blocks.
-// Arguments: meter type 0..5 and precision (0 float, 1 double). "samplesPerSecond" counts stereo
-// sample frames; "xRealTime" is seconds of audio processed per second of run time.
+// The whole processBlock of a fresh instance (VU meter, channel tools off): stereo, 48 kHz,
+// 512-sample blocks, in each precision. The metering by type is MeterEngineBench's, the
+// channel tools ChannelToolsBench's.
 template <typename SampleType>
-static void runProcessBlock (benchmark::State& state)
+static void ProcessBlock (benchmark::State& state)
 {
-    BenchProcessor bench;
-    bench.processor.meterType = (int) state.range (0);
-    bench.processor.weighting = 1;   // "A", the longest weighting chain
-    bench.run<SampleType> (state, 11);
+    BenchProcessor().run<SampleType> (state, 11);
 }
 
-static void ProcessBlockFloat (benchmark::State& state)   { runProcessBlock<float> (state); }
-static void ProcessBlockDouble (benchmark::State& state)  { runProcessBlock<double> (state); }
-
-BENCHMARK (ProcessBlockFloat)->DenseRange (0, 5)->ArgName ("meterType")->Unit (benchmark::kMicrosecond);
-BENCHMARK (ProcessBlockDouble)->DenseRange (0, 5)->ArgName ("meterType")->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (ProcessBlock, float)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (ProcessBlock, double)->Unit (benchmark::kMicrosecond);

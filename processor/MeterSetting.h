@@ -37,4 +37,7 @@ struct MeterSetting
     juce::String unit;
     /** Exponent of the normalisation. */
     float skew = 1.0f;
+
+    /** A switch setting counts as on only above one half. */
+    static constexpr bool isOn (float value) noexcept  { return value > 0.5f; }
 };

@@ -244,10 +244,9 @@ public:
     GainSmoother trimSmoothL;                     ///< smoothed left trim gain
     GainSmoother trimSmoothR;                     ///< smoothed right trim gain
 
-    /** Sample pairs handed to the metering per pass when the channel tools change them. */
-    static constexpr int meterChunkSize = MeterEngine::chunkSize;
-    /** The processed pairs of one pass (preallocated, audio thread only). */
-    double meterLeft[meterChunkSize] = {}, meterRight[meterChunkSize] = {};
+    /** The processed pairs handed to the metering per pass when the channel tools change them
+        (preallocated, audio thread only). */
+    double meterLeft[MeterEngine::chunkSize] = {}, meterRight[MeterEngine::chunkSize] = {};
 
     /** Copies the readings into the fields the window reads and settles the reset requests. */
     void publishMeterValues (const MeterEngine::Readings& readings, MeterEngine::Requests requested) noexcept;

@@ -1,15 +1,11 @@
 #include "processor/Processor.h"
+#include "processor/dsp/DecibelGain.h"
 #include "processor/dsp/MonitorRouting.h"
 
 #include <cmath>
 
 namespace
 {
-    constexpr float dbToGainFactor = 0.115129255f;   // ln 10 / 20
-
-    /** Meter settings count as on only above one half. */
-    bool isOn (float settingValue) noexcept     { return settingValue > 0.5f; }
-
     /** A request the window raised: cleared once the block took it, raised by the block itself when
         still pending, and left alone when the window raised it during the block. */
     void settleRequest (RelaxedAtomic<bool>& request, bool taken, bool stillPending) noexcept
@@ -27,7 +23,7 @@ void Processor::prepareToPlay (double newSampleRate, int)
     monoInput = getTotalNumInputChannels() == 1;
     sampleRate = (float) newSampleRate;
 
-    if (wrapperType != wrapperType_VST3 && (monoInput || isOn (meterParams[MeterSettingIndex::ForceMono]->value)))
+    if (wrapperType != wrapperType_VST3 && (monoInput || MeterSetting::isOn (meterParams[MeterSettingIndex::ForceMono]->value)))
         meterParams[MeterSettingIndex::ShowDualMeters]->setValue (0.0f);
 
     trimSmoothL.setTime (0.05, (double) sampleRate);
@@ -62,11 +58,11 @@ void Processor::processAudio (juce::AudioBuffer<SampleType>& buffer)
     // snapshot
     const auto meter = takeMeterSettings (! stereo);
     const MeterEngine::Requests requested { resetHoldRequest, resetLedRequest, resetReadoutsRequest };
-    const bool dual = isOn (meter[Index::ShowDualMeters]);
-    const bool forceMono = isOn (meter[Index::ForceMono]);
-    const bool metersOnly = isOn (setting (Index::ShowMetersOnly));
-    const bool showChannelTools = isOn (setting (Index::ShowChannelTools));
-    const bool showPanel = isOn (setting (Index::ShowPanel));
+    const bool dual = MeterSetting::isOn (meter[Index::ShowDualMeters]);
+    const bool forceMono = MeterSetting::isOn (meter[Index::ForceMono]);
+    const bool metersOnly = MeterSetting::isOn (setting (Index::ShowMetersOnly));
+    const bool showChannelTools = MeterSetting::isOn (setting (Index::ShowChannelTools));
+    const bool showPanel = MeterSetting::isOn (setting (Index::ShowPanel));
 
     const float trimLdB = trimL->get();
     const float trimRdB = trimR->get();
@@ -173,7 +169,7 @@ void Processor::processAudio (juce::AudioBuffer<SampleType>& buffer)
             meterLeft[pending] = left;
             meterRight[pending] = right;
 
-            if (++pending == meterChunkSize)
+            if (++pending == MeterEngine::chunkSize)
             {
                 meterEngine.process<SampleType> (meterLeft, meterRight, pending);
                 pending = 0;

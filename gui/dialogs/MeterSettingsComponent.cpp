@@ -4,6 +4,7 @@
 
 #include "gui/dialogs/DialogSupport.h"
 #include "gui/look/ComboBox_Morvandel.h"
+#include "gui/look/SelectorTexts.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/ToggleButton_Morvandel.h"
 #include "processor/NumberText.h"
@@ -14,7 +15,6 @@ namespace
     using Index = MeterSettingIndex::Index;
 
     constexpr int meterTypeRadioGroup = 1234;
-    constexpr const char* meterTypeNames[] = { "VU", "DIN", "BBC", "EBU", "Nordic", "RMS" };
 
     constexpr Index riseSettings[] = { MeterSettingIndex::RiseVU, MeterSettingIndex::RiseDIN, MeterSettingIndex::RiseBBC,
                                        MeterSettingIndex::RiseEBU, MeterSettingIndex::RiseNordic };
@@ -91,7 +91,7 @@ MeterSettingsComponent::MeterSettingsComponent (Processor* p)
     }
 
     for (size_t k = 0; k < buttonsMeterType.size(); ++k)
-        buttonsMeterType[k]->setButtonText (juce::translate (meterTypeNames[k]));
+        buttonsMeterType[k]->setButtonText (juce::translate (Selectors::meterType.items[k]));
 
     // A type the page has no button for (a restored chunk may hold one) leaves all off.
     if (juce::isPositiveAndBelow (meterTypeAtOpen, (int) buttonsMeterType.size()))

@@ -8,6 +8,7 @@
 #include "gui/editor/TakeChange.h"
 #include "gui/look/CopyLookAndFeelColours.h"
 #include "gui/look/LookAndFeelRelease.h"
+#include "gui/look/SelectorTexts.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
 #include "processor/Processor.h"
@@ -161,48 +162,36 @@ MainComponent::MainComponent (Processor* p, float* s)
     for (auto* button : { buttonLink.get(), buttonMuteL.get(), buttonMuteR.get(), buttonPolarityL.get(), buttonPolarityR.get() })
         button->fontScale = 0.24f;
 
-    auto fill = [] (ComboBox_Morvandel& box, const juce::StringArray& items, bool translated)
-    {
-        for (int i = 0; i < items.size(); ++i)
-            box.addItem (translated ? juce::translate (items[i]) : items[i], i + 1);
-    };
-
-    auto addSelector = [this, &fill] (std::unique_ptr<SuperComboBox_Int>& member, RelaxedAtomic<int>& value, bool beside,
-                                      const char* caption, const juce::StringArray& items, bool translated, const char* tooltip)
+    auto addSelector = [this] (std::unique_ptr<SuperComboBox_Int>& member, RelaxedAtomic<int>& value, bool beside,
+                               const char* caption, const SelectorTexts& texts, bool translated)
     {
         auto& selector = addTo (*this, member, std::make_unique<SuperComboBox_Int> (&value, beside));
         selector.captionLabel->setText (caption, juce::dontSendNotification);
-        fill (*selector.combo, items, translated);
-        selector.combo->setTooltip (tooltip);
+        texts.addItemsTo (*selector.combo, translated);
+        selector.combo->setTooltip (texts.tooltip);
     };
 
-    addSelector (comboSkin, processor->skin, true, "SKIN:",
-                 { "creme", "blue", "woody", "neon", "brown", "beige", "green", "sky" }, false,
-                 "left click to select the skin for the GUI from the dropdown menu, use right-click to switch through the different options");
-    addSelector (comboSize, processor->guiSize, true, "SIZE:", { "50%", "75%", "100%", "125%", "150%", "200%" }, false,
-                 "left click to select the size of the plugin window from the drop down list. Alternatively you can right click "
-                 "to cycle through the available sizes. Right click while holding down the Alt-key cycles through modes in the "
-                 "opposite direction.");
-    addSelector (comboMeterType, processor->meterType, false, "TYPE", { "VU", "DIN", "BBC", "EBU", "Nordic", "RMS" }, true,
-                 "left click to select meter type from the dropdown menu, use right-click to switch through the different options");
-    addSelector (comboWeighting, processor->weighting, false, "WEIGHT", { "Z (flat)", "A", "B", "C", "D", "K" }, false,
-                 "select the frequency weighting curve for the RMS meter type");
+    // only the meter-type names pass through juce::translate here
+    addSelector (comboSkin, processor->skin, true, "SKIN:", Selectors::skin, false);
+    addSelector (comboSize, processor->guiSize, true, "SIZE:", Selectors::guiSize, false);
+    addSelector (comboMeterType, processor->meterType, false, "TYPE", Selectors::meterType, true);
+    addSelector (comboWeighting, processor->weighting, false, "WEIGHT", Selectors::mainViewWeighting, false);
 
     addTo (*this, comboMonitor, std::make_unique<SuperComboBox_Param> (processor->monitor, false, false));
     comboMonitor->captionLabel->setText ("MONITOR", juce::dontSendNotification);
-    fill (*comboMonitor->combo, { "L-R", "R-L", "L", "R", "L (c)", "R (c)", "Mid", "Side", "Side (c)" }, false);
-    comboMonitor->combo->setTooltip ("monitor either stereo signal (LR), reverse stereo (RL), left channel only (L), right channel "
-                                     "only (R), left channel only - centered(L (c)), right channel only - centered (R (c)), "
-                                     "mid(mono-sum) (M), side(difference) (S) or side(difference) - centered (S (c)) signal");
+    Selectors::monitor.addItemsTo (*comboMonitor->combo, false);
+    comboMonitor->combo->setTooltip (Selectors::monitor.tooltip);
 
-    addTo (*this, radioDisplaySolo, std::make_unique<RadioButton_Int> (&processor->displaySolo, 3, juce::StringArray { "M", "LR", "MS" }));
-    addTo (*this, radioDisplayDuo, std::make_unique<RadioButton_Int> (&processor->displayDuo, 2, juce::StringArray { "LR", "MS" }));
+    auto addButtons = [this] (std::unique_ptr<RadioButton_Int>& member, RelaxedAtomic<int>& value, const SelectorTexts& texts)
+    {
+        auto& group = addTo (*this, member, std::make_unique<RadioButton_Int> (&value, texts.numItems, texts.itemList (false)));
 
-    for (auto* button : radioDisplaySolo->buttons)
-        button->setTooltip ("selects, if the needles represent the stereo-sum (mono), stereo (left/right) or mid-side");
+        for (auto* button : group.buttons)
+            button->setTooltip (texts.tooltip);
+    };
 
-    for (auto* button : radioDisplayDuo->buttons)
-        button->setTooltip ("selects, if the needles represent stereo (left/right) or mid-side");
+    addButtons (radioDisplaySolo, processor->displaySolo, Selectors::displaySoloButtons);
+    addButtons (radioDisplayDuo, processor->displayDuo, Selectors::displayDuoButtons);
 
     addTo (*this, metersOnlyControls, std::make_unique<MetersOnlyControlsComponent> (processor));
     addTo (*this, presetBrowser, std::make_unique<PresetBrowserComponent> (processor));

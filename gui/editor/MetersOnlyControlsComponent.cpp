@@ -1,5 +1,6 @@
 #include "gui/editor/MetersOnlyControlsComponent.h"
 
+#include "gui/look/SelectorTexts.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
 #include "processor/Processor.h"
@@ -7,8 +8,6 @@
 namespace
 {
     constexpr int rmsMeterType = 5;
-    const char* const displayTooltip = "left click to select channel display mode from the dropdown menu, "
-                                       "use right-click to switch through the different options";
 
     void showIfDifferent (juce::Component& c, bool shouldBeVisible)
     {
@@ -23,9 +22,7 @@ MetersOnlyControlsComponent::MetersOnlyControlsComponent (Processor* p)
     setBufferedToImage (true);
     setLookAndFeel (&stripLookAndFeel);
 
-    addBox (comboMeterType, processor->meterType, { "VU", "DIN", "BBC", "EBU", "Nordic", "RMS" }, true,
-            "left click to select meter type from the dropdown menu, use right-click to switch through the different options",
-            false);
+    addBox (comboMeterType, processor->meterType, Selectors::meterType, true, false);
 
     sliderCalibration = std::make_unique<juce::Slider>();
     addAndMakeVisible (*sliderCalibration);
@@ -36,18 +33,11 @@ MetersOnlyControlsComponent::MetersOnlyControlsComponent (Processor* p)
     sliderCalibration->addListener (this);
     sliderCalibration->setTooltip ("click or click/drag to set the refererence level for the selected meter type");
 
-    addBox (comboWeighting, processor->weighting, { "Z (FLAT)", "A", "B", "C", "D", "K" }, true,
-            "select the frequency weighting curve for the RMS meter type", true);
-    addBox (comboDisplaySolo, processor->displaySolo, { "MonoSum", "Stereo", "MidSide" }, true, displayTooltip, true);
-    addBox (comboDisplayDuo, processor->displayDuo, { "Stereo", "MidSide" }, true, displayTooltip, true);
-    addBox (comboSkin, processor->skin, { "creme", "blue", "woody", "neon", "brown", "beige", "green", "sky" }, false,
-            "left click to select the skin for the GUI from the dropdown menu, use right-click to switch through the different options",
-            false);
-    addBox (comboSize, processor->guiSize, { "50%", "75%", "100%", "125%", "150%", "200%" }, true,
-            "left click to select the size of the plugin window from the drop down list. Alternatively you can right click "
-            "to cycle through the available sizes. Right click while holding down the Alt-key cycles through modes in the "
-            "opposite direction.",
-            false);
+    addBox (comboWeighting, processor->weighting, Selectors::weighting, true, true);
+    addBox (comboDisplaySolo, processor->displaySolo, Selectors::displaySolo, true, true);
+    addBox (comboDisplayDuo, processor->displayDuo, Selectors::displayDuo, true, true);
+    addBox (comboSkin, processor->skin, Selectors::skin, false, false);
+    addBox (comboSize, processor->guiSize, Selectors::guiSize, true, false);
 
     startTimer (100);
 }
@@ -66,15 +56,12 @@ MetersOnlyControlsComponent::~MetersOnlyControlsComponent()
 }
 
 void MetersOnlyControlsComponent::addBox (std::unique_ptr<ComboBox_Int>& box, RelaxedAtomic<int>& value,
-                                          const juce::StringArray& items, bool translated, const char* tooltip, bool listen)
+                                          const SelectorTexts& texts, bool translated, bool listen)
 {
     box = std::make_unique<ComboBox_Int> (&value);
     addAndMakeVisible (*box);
-
-    for (int i = 0; i < items.size(); ++i)
-        box->addItem (translated ? juce::translate (items[i]) : items[i], i + 1);
-
-    box->setTooltip (tooltip);
+    texts.addItemsTo (*box, translated);
+    box->setTooltip (texts.tooltip);
 
     if (listen)
         box->addListener (this);

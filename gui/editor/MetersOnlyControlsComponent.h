@@ -8,6 +8,7 @@
 #include "gui/look/ComboBox_Int.h"
 
 class Processor;
+struct SelectorTexts;
 
 /**
     The control strip of the meters-only view: meter type, weighting, the channel display of
@@ -79,8 +80,8 @@ public:
     std::unique_ptr<ComboBox_Int> comboWeighting;
 
 private:
-    void addBox (std::unique_ptr<ComboBox_Int>& box, RelaxedAtomic<int>& value, const juce::StringArray& items,
-                 bool translated, const char* tooltip, bool listen);
+    void addBox (std::unique_ptr<ComboBox_Int>& box, RelaxedAtomic<int>& value, const SelectorTexts& texts,
+                 bool translated, bool listen);
 
     // Meter type whose reference level the slider shows; -1 before the first load.
     int loadedMeterType = -1;

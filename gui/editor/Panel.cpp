@@ -3,7 +3,6 @@
 #include "gui/editor/PanelTexture.h"
 #include "gui/editor/SkinStyle.h"
 #include "gui/look/ImageTables.h"
-#include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
 #include "processor/Processor.h"
 
@@ -74,18 +73,16 @@ int Panel::px (float designPixels) const
 
 bool Panel::monoMakerApplies() const
 {
-    const auto dual = SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ShowDualMeters]);
-    const auto forced = SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ForceMono]);
-    return dual || (! processor->monoInput.get() && ! forced);
+    return PanelSection::viewOf (*processor) != PanelSection::View::mono;
 }
 
 void Panel::resized()
 {
-    const auto dual = SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ShowDualMeters]);
-    const auto narrow = processor->monoInput.get()
-                     || SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ForceMono]);
+    // the sections' view picks the row; a mono signal narrows the gaps in the dual view too
+    const auto view = PanelSection::viewOf (*processor);
+    const auto narrow = PanelSection::isMonoSignal (*processor);
 
-    const auto& row = dual ? dualRow : (narrow ? narrowRow : wideRow);
+    const auto& row = view == PanelSection::View::dual ? dualRow : (narrow ? narrowRow : wideRow);
     const auto x0 = px ((float) row.x0);
     const auto w = px ((float) row.width);
     const auto h = px ((float) row.height);

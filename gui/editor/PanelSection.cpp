@@ -86,18 +86,17 @@ bool PanelSection::isOn() const
     return SwitchBinding::isOn (*onOffParameter);
 }
 
-bool PanelSection::monoSignal() const
+bool PanelSection::isMonoSignal (const Processor& p)
 {
-    return processor->monoInput.get()
-        || SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ForceMono]);
+    return p.monoInput.get() || SwitchBinding::isOn (*p.meterParams[MeterSettingIndex::ForceMono]);
 }
 
-PanelSection::View PanelSection::currentView() const
+PanelSection::View PanelSection::viewOf (const Processor& p)
 {
-    if (SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ShowDualMeters]))
+    if (SwitchBinding::isOn (*p.meterParams[MeterSettingIndex::ShowDualMeters]))
         return View::dual;
 
-    return monoSignal() ? View::mono : View::stereo;
+    return isMonoSignal (p) ? View::mono : View::stereo;
 }
 
 int PanelSection::R (float designPixels) const
@@ -142,7 +141,7 @@ void PanelSection::setSkin (int skin)
 
 void PanelSection::resized()
 {
-    const auto view = currentView();
+    const auto view = viewOf (*processor);
     const auto& l = layoutOf (view);
     const auto W = getWidth();
     const auto H = getHeight();
@@ -151,7 +150,7 @@ void PanelSection::resized()
     buttonTitle->setBounds ((W - titleWidth) / 2, 0, titleWidth, R ((float) l.titleHeight));
 
     const auto b = R ((float) l.onButtonSize);
-    const auto shift = description.onButtonShiftsWhenMono && monoSignal() ? R ((float) monoOnButtonShift) : 0;
+    const auto shift = description.onButtonShiftsWhenMono && isMonoSignal (*processor) ? R ((float) monoOnButtonShift) : 0;
     const auto offset = view == View::dual ? R ((float) description.onButtonDualOffset) : 0;
     buttonOn->setBounds (W - b + offset - shift, R ((float) l.onButtonY), b, b);
 
@@ -193,7 +192,7 @@ void PanelSection::paint (juce::Graphics& g)
     if (skin == skinWithoutDots)
         return;
 
-    const auto view = currentView();
+    const auto view = viewOf (*processor);
     const auto& l = layoutOf (view);
     const auto d = l.dotSize * s;
     const auto x0 = l.dotX, y0 = l.dotY, dx = l.dotDx, dy = l.dotDy, o = l.dotSpacing;

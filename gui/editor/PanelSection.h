@@ -59,8 +59,12 @@ public:
         bool wholePixelCorners;        ///< the frame's corner radius is cut to whole pixels
     };
 
-    /** The view, read afresh from the processor's settings. */
-    View currentView() const;
+    /** The view of a processor's settings, read afresh: D while "ShowDualMeters" is on, else M
+        on a mono signal and S on stereo. The panel lays its sections out by the same rule. */
+    static View viewOf (const Processor& processor);
+
+    /** A mono signal: mono input, or "ForceMono" on. */
+    static bool isMonoSignal (const Processor& processor);
 
     /** True while the on/off parameter is at 0.5 or above. */
     bool isOn() const;
@@ -113,7 +117,6 @@ protected:
 
 private:
     void setDependentsEnabled (bool shouldBeEnabled);
-    bool monoSignal() const;
 
     juce::AudioParameterBool* const onOffParameter;
     const Description description;

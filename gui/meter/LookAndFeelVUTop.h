@@ -1,20 +1,16 @@
 #pragma once
 
-#include "gui/look/LookAndFeelMorvandel.h"
-#include "gui/meter/MeterColourSet.h"
+#include "gui/meter/LookAndFeelVU.h"
 
 /**
-    The meter top bar's look-and-feel: the base look with the meter unit's label factors
-    (text 0.75 of the height, corners 0.2) and the same meter colours as the unit.
+    The meter top bar's look-and-feel: the meter unit's look, with its label factors and meter
+    colours, taking the colours as four values.
 */
-class LookAndFeelVUTop : public LookAndFeelMorvandel
+class LookAndFeelVUTop : public LookAndFeelVU
 {
 public:
-    /** Builds the base look-and-feel and sets the two factors. */
-    LookAndFeelVUTop();
-
-    /** Destructor. */
-    ~LookAndFeelVUTop() override;
+    /** Builds the meter unit's look. */
+    LookAndFeelVUTop() = default;
 
     /** Sets face, text and button colours from the four meter colours. */
     void setSkinColours (juce::Colour ink, juce::Colour red, juce::Colour face, juce::Colour faceOuter);

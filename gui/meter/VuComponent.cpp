@@ -173,20 +173,10 @@ void VuComponent::timerCallback()
         setSkin (processor->skin);
     }
 
-    auto follow = [this] (int settingIndex, int& last, int VUmeterComponentScaleOnly::* target)
-    {
-        const auto value = rounded (settingIndex);
-
-        if (value != last)
-        {
-            last = value;
-            scaleHolder.get()->*target = value;
-        }
-    };
-
-    follow (RmsRedThreshold, lastRmsRedThreshold, &VUmeterComponentScaleOnly::redThreshold);
-    follow (RmsComfortZone, lastRmsComfortZone, &VUmeterComponentScaleOnly::comfortZone);
-    follow (RmsOffset, lastRmsOffset, &VUmeterComponentScaleOnly::offsetIndex);
+    // The scale holder keeps the values it was given and repaints its layers only on a change.
+    scaleHolder->redThreshold = rounded (RmsRedThreshold);
+    scaleHolder->comfortZone = rounded (RmsComfortZone);
+    scaleHolder->offsetIndex = rounded (RmsOffset);
 
     if (settingsButton != nullptr && isOn (ShowMetersOnly))
     {

@@ -42,9 +42,6 @@ public:
     //==============================================================================
     Processor* processor;                     ///< not owned
     int side;                                 ///< 0 left, 1 right
-    int lastRmsRedThreshold = 0;              ///< "RmsRedThreshold" rounded, as last pushed
-    int lastRmsComfortZone = 12;              ///< "RmsComfortZone" rounded, as last pushed
-    int lastRmsOffset = 0;                    ///< "RmsOffset" rounded, as last pushed
     float unitScale = 1.0f;                   ///< width / 594
     bool lastContrast = false;                ///< "VUcontrast" as last applied
     std::unique_ptr<VUBackground> background;

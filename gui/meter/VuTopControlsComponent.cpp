@@ -21,7 +21,6 @@ VuTopControlsComponent::VuTopControlsComponent (Processor* p, int side)
     // Not buffered: the bar itself paints nothing, its lamp and readouts keep their own caches, and the
     // window caches what lies under it; a cache of the whole transparent bar only adds work.
     contrastOn = isOn (VUcontrast);
-    rmsRedThreshold = settingValue (RmsRedThreshold);
     setLookAndFeel (&topLookAndFeel);
 
     holdResetButton = makeClickArea ("click to reset the hold needle");
@@ -41,8 +40,8 @@ VuTopControlsComponent::VuTopControlsComponent (Processor* p, int side)
     const auto showValues = isOn (ShowMeterValues);
     needleReadout->setVisible (showValues);
     peakReadout->setVisible (showValues);
-    needleReadout->redThreshold = rmsRedThreshold;
-    peakReadout->redThreshold = rmsRedThreshold;
+    needleReadout->redThreshold = settingValue (RmsRedThreshold);
+    peakReadout->redThreshold = needleReadout->redThreshold;
 
     needleReadoutResetButton = makeClickArea ("click to reset the numerical readouts");
     peakReadoutResetButton = makeClickArea ("click to reset the numerical readouts");
@@ -156,30 +155,13 @@ void VuTopControlsComponent::timerCallback()
 {
     using namespace MeterSettingIndex;
 
+    // The readouts keep the threshold they were given and recolour only on a change.
     const auto threshold = settingValue (RmsRedThreshold);
+    needleReadout->redThreshold = threshold;
+    peakReadout->redThreshold = threshold;
 
-    if (threshold != rmsRedThreshold)
-    {
-        rmsRedThreshold = threshold;
-        needleReadout->redThreshold = threshold;
-        peakReadout->redThreshold = threshold;
-    }
-
-    const auto showValues = isOn (ShowMeterValues);
-
-    if (needleReadout->isVisible() != showValues || peakReadout->isVisible() != showValues)
-    {
-        needleReadout->setVisible (showValues);
-        peakReadout->setVisible (showValues);
-    }
-
-    const auto showHold = isOn (ShowHoldNeedle);
-
-    if (holdResetButton->isVisible() != showHold || (! holdResetButton->isVisible() && processor->meterType == rmsType))
-        updateControlVisibility();
-
-    if (needleReadoutResetButton->isVisible() != showValues)
-        updateControlVisibility();
+    // Only a child whose visibility differs changes.
+    updateControlVisibility();
 
     const auto contrast = isOn (VUcontrast);
 

@@ -58,7 +58,6 @@ public:
     std::unique_ptr<TextButton_Morvandel> needleReadoutResetButton;
     std::unique_ptr<TextButton_Morvandel> peakReadoutResetButton;
     bool contrastOn = false;                                ///< "VUcontrast" as last seen
-    float rmsRedThreshold = 0.0f;                           ///< "RmsRedThreshold" as last seen
 
     /** The "Meter Settings" dialogs this bar opened; an entry turns null when its dialog closes. */
     juce::Array<juce::Component::SafePointer<juce::DialogWindow>> settingsDialogs;

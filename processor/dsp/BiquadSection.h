@@ -19,12 +19,21 @@ struct BiquadSection
     double process (double in) noexcept
     {
         x = in;
-        y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
+        y = step (*this, in);
         return y;
+    }
+
+    /** The step on anything with the section's coefficients and histories: a section, or
+        several side by side in lanes (T SamplePair). */
+    template <typename Section, typename T>
+    static T step (Section& f, T in) noexcept
+    {
+        const T out = f.b0 * in + f.b1 * f.x1 + f.b2 * f.x2 - f.a1 * f.y1 - f.a2 * f.y2;
+        f.x2 = f.x1;
+        f.x1 = in;
+        f.y2 = f.y1;
+        f.y1 = out;
+        return out;
     }
 
     /** Zeroes coefficients and histories. */

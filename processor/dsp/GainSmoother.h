@@ -19,7 +19,7 @@ struct GainSmoother
     /** Takes one step towards the target gain and returns the new gain. */
     double process (double target) noexcept
     {
-        gain = (gain - target) * coefficient + target;
+        gain = nextGain (target);
         return gain;
     }
 
@@ -29,7 +29,7 @@ struct GainSmoother
     {
         for (int i = 0; i < numSteps; ++i)
         {
-            const double next = (gain - target) * coefficient + target;
+            const double next = nextGain (target);
 
             if (next == gain)
                 return;
@@ -37,6 +37,9 @@ struct GainSmoother
             gain = next;
         }
     }
+
+    /** The gain after one step towards the target. */
+    double nextGain (double target) const noexcept  { return (gain - target) * coefficient + target; }
 
     JUCE_LEAK_DETECTOR (GainSmoother)
 };

@@ -1,5 +1,6 @@
 #include "processor/dsp/MeterEngine.h"
 
+#include "processor/dsp/DecibelGain.h"
 #include "processor/dsp/MeterLanes.h"
 #include "processor/dsp/MeterScale.h"
 
@@ -14,10 +15,6 @@ namespace
     using Index = MeterSettingIndex::Index;
 
     constexpr int rmsMeterType = 5;
-    constexpr float dbToGainFactor = 0.115129255f;   // ln 10 / 20
-
-    /** Meter settings count as on only above one half. */
-    bool isOn (float settingValue) noexcept     { return settingValue > 0.5f; }
 
     /** Nearest integer, ties to even (the default rounding mode). */
     int roundHalfEven (float v) noexcept        { return (int) std::nearbyint (v); }
@@ -167,20 +164,20 @@ void MeterEngine::applySettings (const Settings& s) noexcept
     b.displaySolo = s.displaySolo;
     b.mono = s.monoInput;
     b.rms = s.meterType == rmsMeterType;
-    b.dual = isOn (s[Index::ShowDualMeters]);
+    b.dual = MeterSetting::isOn (s[Index::ShowDualMeters]);
 
     if (b.dual)
         b.inputs = s.displayDuo == 0 ? Inputs::leftRight : (s.displayDuo == 1 ? Inputs::midSide : Inputs::silent);
-    else if (isOn (s[Index::ForceMono]))
+    else if (MeterSetting::isOn (s[Index::ForceMono]))
         b.inputs = Inputs::midMid;
     else
         b.inputs = s.displaySolo == 0 ? Inputs::midMid
                  : s.displaySolo == 1 ? Inputs::leftRight
                  : s.displaySolo == 2 ? Inputs::midSide : Inputs::silent;
 
-    b.holdInfinite = isOn (s[Index::VUholdTimeInf]);
-    b.clipHoldInfinite = isOn (s[Index::LEDclipHoldInf]);
-    b.readoutHoldInfinite = isOn (s[Index::ReadoutHoldTimeInf]);
+    b.holdInfinite = MeterSetting::isOn (s[Index::VUholdTimeInf]);
+    b.clipHoldInfinite = MeterSetting::isOn (s[Index::LEDclipHoldInf]);
+    b.readoutHoldInfinite = MeterSetting::isOn (s[Index::ReadoutHoldTimeInf]);
     b.holdSamples = (int) (s[Index::VUholdTime] * s.sampleRate);
     b.readoutSamples = (int) (s[Index::ReadoutHoldTime] * s.sampleRate);
     b.clipSamples = (int) (s.sampleRate * s[Index::LEDclipHoldTime]);
@@ -190,7 +187,7 @@ void MeterEngine::applySettings (const Settings& s) noexcept
     // short at both ends and longest in between
     const double fs = s.hostRate;
     const float windowMs = s[Index::RmsWindow];
-    b.rmsAnalog = isOn (s[Index::RMSanalog]);
+    b.rmsAnalog = MeterSetting::isOn (s[Index::RMSanalog]);
     b.rmsRise = b.rmsFall = 0.0;
 
     if (b.rmsAnalog)
@@ -204,10 +201,18 @@ void MeterEngine::applySettings (const Settings& s) noexcept
 
     b.rmsWindowSamples = (std::size_t) ((double) windowMs * 0.001 * fs);
 
+    // a new window or analog switch starts the histories empty
+    const bool newWindow = b.rmsWindowSamples != rmsWindowSamples || b.rmsAnalog != rmsAnalogActive;
+    rmsWindowSamples = b.rmsWindowSamples;
+    rmsAnalogActive = b.rmsAnalog;
+
     for (auto& detector : rmsDetector)
     {
         detector.setCoefficients (b.rmsRise, b.rmsFall);
         detector.setWindow (b.rmsWindowSamples);
+
+        if (newWindow)
+            detector.clearWindow();
     }
 
     designBallistics (s);
@@ -245,18 +250,6 @@ void MeterEngine::applySettings (const Settings& s) noexcept
     settingsApplied = true;
 }
 
-void MeterEngine::setUpRmsDetectors() noexcept
-{
-    if (block.rmsWindowSamples != rmsWindowSamples || block.rmsAnalog != rmsAnalogActive)
-    {
-        for (auto& detector : rmsDetector)
-            detector.clearWindow();
-
-        rmsWindowSamples = block.rmsWindowSamples;
-        rmsAnalogActive = block.rmsAnalog;
-    }
-}
-
 void MeterEngine::restartForViewChange() noexcept
 {
     settleHoldEnvelopes();
@@ -276,27 +269,24 @@ void MeterEngine::restartForViewChange() noexcept
 
 void MeterEngine::beginBlock (const Settings& s, Requests requests) noexcept
 {
-    if (s.displayDuo != lastDisplayDuo || s.displaySolo != lastDisplaySolo)
+    // every block leaves its settings in applied, so applied holds the last block's view and type
+    if (s.displayDuo != applied.displayDuo || s.displaySolo != applied.displaySolo)
     {
         requests.hold = true;
         restartForViewChange();
-        lastDisplayDuo = s.displayDuo;
-        lastDisplaySolo = s.displaySolo;
     }
 
-    if (lastMeterType != s.meterType)
+    if (s.meterType != applied.meterType)
         requests.hold = requests.readouts = true;
 
     // the designs follow from the settings alone, so unchanged settings keep the last ones
     if (! settingsApplied || s != applied)
     {
-        if (isOn (s[Index::ShowDualMeters]) != block.dual)
+        if (MeterSetting::isOn (s[Index::ShowDualMeters]) != block.dual)
             settleHoldEnvelopes();   // the single view's hold envelope follows both hold needles
 
         applySettings (s);
     }
-
-    setUpRmsDetectors();
 
     const auto& model = needleModel[0];
 
@@ -314,7 +304,6 @@ void MeterEngine::beginBlock (const Settings& s, Requests requests) noexcept
 
 const MeterEngine::Readings& MeterEngine::endBlock() noexcept
 {
-    lastMeterType = block.meterType;
     return readings;
 }
 
@@ -452,15 +441,15 @@ void MeterEngine::runNeedles (int begin, int end) noexcept
 
     if (block.rms)
     {
-        switch (weightingFilter[0].type == weightingFilter[1].type ? weightingFilter[0].type : -1)
+        // both filters always carry the same design; a curve outside 1..5 only applies its gain, as curve 0 does
+        switch (weightingFilter[0].type)
         {
-            case 0:  runRms<0> (begin, end); break;
             case 1:  runRms<1> (begin, end); break;
             case 2:  runRms<2> (begin, end); break;
             case 3:  runRms<3> (begin, end); break;
             case 4:  runRms<4> (begin, end); break;
             case 5:  runRms<5> (begin, end); break;
-            default: runRms<-1> (begin, end); break;
+            default: runRms<0> (begin, end); break;
         }
 
         return;
@@ -485,20 +474,12 @@ void MeterEngine::runRms (int begin, int end) noexcept
 
     // the weighting chain is long: in a pass of its own, successive samples overlap in it;
     // detectors, models and envelopes then share one pass, so that their serial steps overlap
-    if constexpr (Curve < 0)
-    {
-        for (int i = begin; i < end; ++i)
-            c.input[i] = { weightingFilter[0].process (c.input[i][0]), weightingFilter[1].process (c.input[i][1]) };
-    }
-    else
-    {
-        auto lanes = MeterLanes::gather (weightingFilter[0], weightingFilter[1]);
+    auto lanes = MeterLanes::gather (weightingFilter[0], weightingFilter[1]);
 
-        for (int i = begin; i < end; ++i)
-            c.input[i] = WeightingFilter::runChain<Curve> (lanes, c.input[i]) * lanes.gain;
+    for (int i = begin; i < end; ++i)
+        c.input[i] = WeightingFilter::runChain<Curve> (lanes, c.input[i]) * lanes.gain;
 
-        MeterLanes::scatter (lanes, weightingFilter[0], weightingFilter[1]);
-    }
+    MeterLanes::scatter (lanes, weightingFilter[0], weightingFilter[1]);
 
     if (RmsDetector::Pair::canPair (rmsDetector[0], rmsDetector[1]))
     {

@@ -153,7 +153,6 @@ private:
     };
 
     void applySettings (const Settings& s) noexcept;
-    void setUpRmsDetectors() noexcept;
     void restartForViewChange() noexcept;
 
     template <typename MidSideType, typename SampleType>
@@ -204,8 +203,6 @@ private:
     int holdCounter = 0, peakHoldCounter = 0, clipHoldCounter = 0, readoutHoldCounter = 0; // samples since each restarted
     std::int64_t holdEnvelopePending[2] = {}; // samples the hold envelope has taken its present input since its state was settled
     bool positionIsZero[2] = {};            // the last sample restarted its model after a type change
-
-    int lastDisplayDuo = 0, lastDisplaySolo = 0, lastMeterType = 0;
 
     Chunk chunk;
 

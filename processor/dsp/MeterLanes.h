@@ -1,42 +1,36 @@
 #pragma once
 
+#include "processor/dsp/BiquadSection.h"
 #include "processor/dsp/EnvelopeFollower.h"
 #include "processor/dsp/NeedleBallistics.h"
+#include "processor/dsp/OnePoleSection.h"
 #include "processor/dsp/SamplePair.h"
 #include "processor/dsp/WeightingFilter.h"
 
 /**
     Working copies of the meters' filters, followers and needle models with both meters
     side by side in the lanes of a SamplePair. They carry the same field names as the
-    one-meter structures, so the shared steps (NeedleBallistics::advanceModel,
-    WeightingFilter::runChain, followEnvelope) run on them unchanged; gather() fills one
-    from two meters' structures and scatter() writes the lanes back.
+    one-meter structures, so the shared steps (OnePoleSection::step, BiquadSection::step,
+    followEnvelope, NeedleBallistics::advanceModel, WeightingFilter::runChain) run on them
+    unchanged; gather() fills one from two meters' structures and scatter() writes the lanes back.
 */
 namespace MeterLanes
 {
-    /** OnePoleSection, in lanes. */
+    /** OnePoleSection, in lanes; it takes the section's own step. */
     struct OnePole
     {
         SamplePair s, g;
 
-        SamplePair process (SamplePair x) noexcept          { s = s + (x - s) * g; return s; }
-        SamplePair processHighPass (SamplePair x) noexcept  { s = s + (x - s) * g; return x - s; }
+        SamplePair process (SamplePair x) noexcept          { return OnePoleSection::step (*this, x); }
+        SamplePair processHighPass (SamplePair x) noexcept  { return x - OnePoleSection::step (*this, x); }
     };
 
-    /** BiquadSection, in lanes (direct form I, the same order of operations). */
+    /** BiquadSection, in lanes; it takes the section's own step. */
     struct Biquad
     {
         SamplePair b0, b1, b2, a1, a2, x1, x2, y1, y2;
 
-        SamplePair process (SamplePair in) noexcept
-        {
-            const SamplePair y = b0 * in + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1;
-            x1 = in;
-            y2 = y1;
-            y1 = y;
-            return y;
-        }
+        SamplePair process (SamplePair in) noexcept  { return BiquadSection::step (*this, in); }
     };
 
     /** EnvelopeFollower, in lanes. */

@@ -64,13 +64,9 @@ struct NeedleBallistics
     /** The kind of the current design. */
     Kind kind() const noexcept;
 
-    /** One sample of a kind on the magnitude a of the input: updates and returns the
-        level, without the scale law and without the type-change restart. */
-    template <Kind K>
-    double advance (double a) noexcept;
-
-    /** The step of advance() on anything with the model's fields: a model, or several
-        models side by side in lanes (T SamplePair). */
+    /** One sample of a kind on the magnitude a of the input, on anything with the model's
+        fields: a model, or several models side by side in lanes (T SamplePair). Updates and
+        returns the level, without the scale law and without the type-change restart. */
     template <Kind K, typename Model, typename T>
     static T advanceModel (Model& m, T a) noexcept;
 
@@ -125,23 +121,17 @@ inline T NeedleBallistics::advanceModel (Model& m, T a) noexcept
     return m.level;
 }
 
-template <NeedleBallistics::Kind K>
-inline double NeedleBallistics::advance (double a) noexcept
-{
-    return advanceModel<K> (*this, a);
-}
-
 inline double NeedleBallistics::process (double x) noexcept
 {
     const double a = std::isfinite (x) ? std::abs (x) : 0.0;
 
     switch (kind())
     {
-        case Kind::vuIdeal:  advance<Kind::vuIdeal> (a); break;
-        case Kind::vuDaxo2:  advance<Kind::vuDaxo2> (a); break;
-        case Kind::vuDaxo1:  advance<Kind::vuDaxo1> (a); break;
-        case Kind::peak:     advance<Kind::peak> (a); break;
-        case Kind::direct:   advance<Kind::direct> (a); break;
+        case Kind::vuIdeal:  advanceModel<Kind::vuIdeal> (*this, a); break;
+        case Kind::vuDaxo2:  advanceModel<Kind::vuDaxo2> (*this, a); break;
+        case Kind::vuDaxo1:  advanceModel<Kind::vuDaxo1> (*this, a); break;
+        case Kind::peak:     advanceModel<Kind::peak> (*this, a); break;
+        case Kind::direct:   advanceModel<Kind::direct> (*this, a); break;
     }
 
     double position = MeterScale::needlePositionForLevel (meterType, level, rmsTop);

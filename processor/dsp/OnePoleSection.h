@@ -21,17 +21,18 @@ struct OnePoleSection
     void setCorner (double cornerHz, double sampleRate) noexcept;
 
     /** Runs one sample and returns the low-pass output. */
-    double process (double x) noexcept
-    {
-        s += (x - s) * g;
-        return s;
-    }
+    double process (double x) noexcept          { return step (*this, x); }
 
     /** Runs one sample and returns the high-pass output. */
-    double processHighPass (double x) noexcept
+    double processHighPass (double x) noexcept  { return x - step (*this, x); }
+
+    /** The step on anything with the section's fields: a section, or several side by side in
+        lanes (T SamplePair). Returns the new state, the low-pass output. */
+    template <typename Section, typename T>
+    static T step (Section& section, T x) noexcept
     {
-        s += (x - s) * g;
-        return x - s;
+        section.s = section.s + (x - section.s) * section.g;
+        return section.s;
     }
 
     JUCE_LEAK_DETECTOR (OnePoleSection)
