@@ -710,5 +710,15 @@ int main (int argc, char** argv)
     TempHome home;                // the plug-in reads and writes its files in here, not in the user's home
     internWindowManagerAtoms();   // before JUCE opens its own display connection
     juce::ScopedJuceInitialiser_GUI juce;
+
+    // Hosts install an X error handler of their own; Xlib's default one ends the process. JUCE's
+    // hosting code may clear the plug-in's window just after the plug-in let it go, which the
+    // server answers with BadWindow: report it and go on, as hosts do.
+    XSetErrorHandler ([] (::Display*, XErrorEvent* error)
+    {
+        std::fprintf (stderr, "X error %d (request %d) reported and ignored\n", (int) error->error_code, (int) error->request_code);
+        return 0;
+    });
+
     return RUN_ALL_TESTS();
 }
