@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "gui/look/ScaledPicture.h"
+
+/**
+    An image component that keeps its image scaled to the size it is drawn at.
+
+    It draws what juce::ImageComponent draws for the same image and placement, from a copy made
+    at the device size of the placed image (ScaledPicture), so parts that repaint over it often
+    only copy its pixels, and a display scale of 2 still shows every pixel of the picture.
+*/
+class ScaledImageComponent : public juce::ImageComponent
+{
+public:
+    /** Creates an empty image component. */
+    explicit ScaledImageComponent (const juce::String& name = {});
+
+    /** Destructor. */
+    ~ScaledImageComponent() override;
+
+    /** Draws the image where its placement puts it. */
+    void paint (juce::Graphics& g) override;
+
+private:
+    ScaledPicture kept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScaledImageComponent)
+};
