@@ -131,9 +131,10 @@ Editor::Editor (Processor& p)
         return needle;
     };
 
-    auto makeFace = [this]
+    // Both faces show the same picture at the same size: one scaled copy serves them.
+    auto makeFace = [this, faceCopy = std::make_shared<ScaledPicture>()]
     {
-        auto face = addTo (*this, std::make_unique<ScaledImageComponent>());
+        auto face = addTo (*this, std::make_unique<ScaledImageComponent> (faceCopy));
         face->setImage (getMeterFaceImage (0, 0));
         face->setInterceptsMouseClicks (false, false);
         return face;

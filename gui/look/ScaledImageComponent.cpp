@@ -3,8 +3,15 @@
 #include <cmath>
 
 ScaledImageComponent::ScaledImageComponent (const juce::String& name)
-    : juce::ImageComponent (name)
+    : juce::ImageComponent (name),
+      kept (std::make_shared<ScaledPicture>())
 {
+}
+
+ScaledImageComponent::ScaledImageComponent (std::shared_ptr<ScaledPicture> sharedCopy)
+    : kept (std::move (sharedCopy))
+{
+    jassert (kept != nullptr);
 }
 
 ScaledImageComponent::~ScaledImageComponent() = default;
@@ -31,5 +38,5 @@ void ScaledImageComponent::paint (juce::Graphics& g)
     const auto target = juce::Rectangle<int>::leftTopRightBottom (juce::roundToInt (placed.getX()), juce::roundToInt (placed.getY()),
                                                                   juce::roundToInt (placed.getRight()), juce::roundToInt (placed.getBottom()));
     g.setOpacity (1.0f);
-    kept.draw (g, picture, picture.getBounds(), target);
+    kept->draw (g, picture, picture.getBounds(), target);
 }

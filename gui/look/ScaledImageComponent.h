@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "gui/look/ScaledPicture.h"
@@ -14,8 +16,11 @@
 class ScaledImageComponent : public juce::ImageComponent
 {
 public:
-    /** Creates an empty image component. */
+    /** Creates an empty image component with a copy of its own. */
     explicit ScaledImageComponent (const juce::String& name = {});
+
+    /** Creates an empty image component that keeps its copy in a holder shared with others. */
+    explicit ScaledImageComponent (std::shared_ptr<ScaledPicture> sharedCopy);
 
     /** Destructor. */
     ~ScaledImageComponent() override;
@@ -24,7 +29,7 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    ScaledPicture kept;
+    std::shared_ptr<ScaledPicture> kept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScaledImageComponent)
 };
