@@ -308,8 +308,8 @@ void Editor::setSkin (int skin)
     meterUnits[1]->setSkin (index);
     unitWidthAtSkin = meterUnits[0]->getWidth();
 
-    // The needles under the faces repaint them many times a second: each face keeps the picture
-    // scaled to the size it is drawn at.
+    // The needles under the faces repaint them many times a second: the faces keep the picture
+    // scaled to the size they are drawn at.
     for (auto& face : faceImages)
         face->setImage (getMeterFaceImage (contrast ? 1 : 0, index), juce::RectanglePlacement::stretchToFit);
 

@@ -12,6 +12,7 @@
     It draws what juce::ImageComponent draws for the same image and placement, from a copy made
     at the device size of the placed image (ScaledPicture), so parts that repaint over it often
     only copy its pixels, and a display scale of 2 still shows every pixel of the picture.
+    Components that show the same image at the same size can share one copy.
 */
 class ScaledImageComponent : public juce::ImageComponent
 {
