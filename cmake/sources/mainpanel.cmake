@@ -16,9 +16,11 @@ target_sources(DAXOvelmar PRIVATE
     gui/editor/MainComponent.cpp
     gui/editor/Editor.cpp)
 
-# The main-panel components in every skin: gallery/panel.png.
+# The main-panel components in every skin: gallery/panel.png; the single view's fold-out panel
+# at a display scale of 2: gallery/panel-single.png.
 daxo_add_gallery(panel-gallery DAXOvelmarPanelGallery tests/gui/editor/PanelGallery.cpp
-    RUN "gallery/panel.png")
+    RUN "gallery/panel.png"
+    RUN "--single gallery/panel-single.png")
 
 if(TARGET DAXOvelmarTests)
     target_sources(DAXOvelmarTests PRIVATE
@@ -35,7 +37,8 @@ if(TARGET DAXOvelmarTests)
         tests/gui/editor/WindowLifetimeTest.cpp)
 endif()
 
-# The whole window, as a host opens it, in gallery/windows/ (each skin, every view, each size).
+# The whole window, as a host opens it, in gallery/windows/ (each skin, every view, each size, and
+# three skins as a host with a content scale of 2 shows them).
 # `readme-picture` redraws the window picture the README shows.
 daxo_add_gallery(window-gallery DAXOvelmarWindowGallery tests/gui/editor/WindowGallery.cpp
     RUN "gallery/windows")

@@ -28,7 +28,8 @@ target_sources(DAXOvelmar PRIVATE
     gui/look/LookAndFeelRelease.cpp
     gui/look/CachedPathShadow.cpp
     gui/look/CachedDropShadowEffect.cpp
-    gui/look/ScaledPicture.cpp)
+    gui/look/ScaledPicture.cpp
+    gui/look/ScaledImageComponent.cpp)
 
 if(TARGET DAXOvelmarTests)
     target_sources(DAXOvelmarTests PRIVATE

@@ -31,8 +31,12 @@ DynEqComponent::DynEqComponent (Processor* p, const float* s)
 
     grMeter = std::make_unique<GRmeterComponent> (&p->dynEqGain);
 
-    completeSection ({ labelDepth.get(), grMeter.get(), buttonTitle.get(), buttonOn.get(),
-                       knobFreq.get(), knobDepth.get(), comboType.get(), buttonListen.get() },
+    // In the single stereo view the display's captions "12" and "24" reach into the depth knob's
+    // square: the display lies above the knobs, and lets the knob under it take the mouse.
+    grMeter->setInterceptsMouseClicks (false, false);
+
+    completeSection ({ labelDepth.get(), buttonTitle.get(), buttonOn.get(),
+                       knobFreq.get(), knobDepth.get(), grMeter.get(), comboType.get(), buttonListen.get() },
                      *knobFreq, *knobDepth,
                      { labelDepth.get(), buttonListen.get(), comboType.get(), grMeter.get(), knobFreq.get(), knobDepth.get() },
                      *comboType);

@@ -4,6 +4,7 @@
 
 #include "gui/editor/TakeChange.h"
 #include "gui/look/ImageTables.h"
+#include "gui/look/ScaledImageComponent.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
 #include "gui/meter/MeterColourSet.h"
@@ -130,9 +131,10 @@ Editor::Editor (Processor& p)
         return needle;
     };
 
-    auto makeFace = [this]
+    // Both faces show the same picture at the same size: one scaled copy serves them.
+    auto makeFace = [this, faceCopy = std::make_shared<ScaledPicture>()]
     {
-        auto face = addTo (*this, std::make_unique<juce::ImageComponent> (juce::String()));
+        auto face = addTo (*this, std::make_unique<ScaledImageComponent> (faceCopy));
         face->setImage (getMeterFaceImage (0, 0));
         face->setInterceptsMouseClicks (false, false);
         return face;
@@ -282,7 +284,6 @@ void Editor::resized()
     placeNeedle (*holdNeedles[1], r (624.0f) + NX);
     faceImages[0]->setBounds (FX, FY, FW, r (287.0f));
     faceImages[1]->setBounds (r (625.0f) + FX, FY, FW, r (287.0f));
-    updateFacePictures();
 
     if (unitW != unitWidthAtSkin)
     {
@@ -307,15 +308,10 @@ void Editor::setSkin (int skin)
     meterUnits[1]->setSkin (index);
     unitWidthAtSkin = meterUnits[0]->getWidth();
 
-    const auto& picture = getMeterFaceImage (contrast ? 1 : 0, index);
-
-    if (picture != facePicture)
-    {
-        facePicture = picture;
-        scaledFacePicture = {};
-    }
-
-    updateFacePictures();
+    // The needles under the faces repaint them many times a second: the faces keep the picture
+    // scaled to the size they are drawn at.
+    for (auto& face : faceImages)
+        face->setImage (getMeterFaceImage (contrast ? 1 : 0, index), juce::RectanglePlacement::stretchToFit);
 
     for (int side = 0; side < 2; ++side)
     {
@@ -332,25 +328,6 @@ void Editor::setSkin (int skin)
     }
 
     updateMeterVisibility();
-}
-
-void Editor::updateFacePictures()
-{
-    // The needles under the faces repaint them many times a second: the picture is scaled to the
-    // faces' size once, here, and then drawn as it is.
-    const auto size = faceImages[0]->getBounds().getBottomRight() - faceImages[0]->getPosition();
-    juce::Image shown;
-
-    if (facePicture.isValid() && size.x > 0 && size.y > 0)
-    {
-        if (scaledFacePicture.getWidth() != size.x || scaledFacePicture.getHeight() != size.y)
-            scaledFacePicture = facePicture.rescaled (size.x, size.y, juce::Graphics::highResamplingQuality);
-
-        shown = scaledFacePicture;
-    }
-
-    for (auto& face : faceImages)
-        face->setImage (shown, juce::RectanglePlacement::stretchToFit);
 }
 
 void Editor::updateMeterVisibility()

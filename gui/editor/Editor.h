@@ -109,13 +109,9 @@ private:
     void synchroniseSettings();
     void moveNeedlesAndArcs();
     void applyRmsOffset (KPeakMeter& arc) const;
-    void updateFacePictures();
 
     // The meter units' scale glow depends on their width: it is applied again when the width changes.
     int unitWidthAtSkin = -1;
-
-    // The face picture of the skin and contrast last applied, and its copy scaled to the faces' size.
-    juce::Image facePicture, scaledFacePicture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Editor)
 };

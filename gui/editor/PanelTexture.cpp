@@ -35,6 +35,15 @@ void fillWithPanelTexture (juce::Graphics& g, const juce::Path& area, float scal
 
     juce::Graphics::ScopedSaveState state (g);
 
+    // At another display scale the renderer scales the tile itself, and only its own tiled fill
+    // blends across the tiles' edges as the direct drawing does.
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+    {
+        g.setTiledImageFill (texture, 0, 0, opacity);
+        g.fillPath (area);
+        return;
+    }
+
     if (! g.reduceClipRegion (area))
         return;
 

@@ -14,7 +14,8 @@ const juce::Image& getScaledPanelTexture (float scale);
 
 /**
     Fills an area with the scaled panel texture, tiled from (0, 0), at an opacity: what a tiled
-    image fill of the path paints, drawn tile by tile (the renderer's tiled fill divides once per
-    pixel). Nothing is drawn when there is no texture.
+    image fill of the path paints, drawn tile by tile at a display scale of 1 (the renderer's tiled
+    fill divides once per pixel), and by that fill itself at any other scale. Nothing is drawn
+    when there is no texture.
 */
 void fillWithPanelTexture (juce::Graphics& g, const juce::Path& area, float scale, float opacity);

@@ -30,14 +30,29 @@ const juce::Image& ScaledPicture::scaled (const juce::Image& picture, juce::Rect
     return copy;
 }
 
+juce::Point<int> ScaledPicture::physicalSize (const juce::Graphics& g, juce::Rectangle<int> target)
+{
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    return { juce::roundToInt ((float) target.getWidth() * scale), juce::roundToInt ((float) target.getHeight() * scale) };
+}
+
+void ScaledPicture::drawAtPhysicalSize (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> target)
+{
+    // At a display scale of 1 this is a plain copy; at 2 the context's doubling cancels the halving.
+    g.drawImageTransformed (image, juce::AffineTransform::scale ((float) target.getWidth() / (float) image.getWidth(),
+                                                                 (float) target.getHeight() / (float) image.getHeight())
+                                       .translated ((float) target.getX(), (float) target.getY()));
+}
+
 void ScaledPicture::draw (juce::Graphics& g, const juce::Image& picture, juce::Rectangle<int> sourceArea,
                           juce::Rectangle<int> target)
 {
     if (! g.clipRegionIntersects (target))
         return;
 
-    const auto& image = scaled (picture, sourceArea, target.getWidth(), target.getHeight());
+    const auto size = physicalSize (g, target);
+    const auto& image = scaled (picture, sourceArea, size.x, size.y);
 
     if (image.isValid())
-        g.drawImageAt (image, target.getX(), target.getY());
+        drawAtPhysicalSize (g, image, target);
 }

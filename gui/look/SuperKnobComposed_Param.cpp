@@ -2,6 +2,7 @@
 #include "processor/NumberText.h"
 
 #include "gui/look/ImageTables.h"
+#include "gui/look/ScaledImageComponent.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ SuperKnobComposed_Param::SuperKnobComposed_Param (juce::AudioParameterFloat* par
       slider (std::make_unique<FilmstripSliderComposed_Param> (parameterToUse, defaultValue)),
       captionLabel (std::make_unique<Label_Morvandel> (parameterToUse->getName (256))),
       valueLabel (std::make_unique<Label_Morvandel> (juce::String())),
-      shadowImage (std::make_unique<juce::ImageComponent> (juce::String())),
+      shadowImage (std::make_unique<ScaledImageComponent>()),
       halo (*shadowImage),
       dome (std::make_unique<ChickenheadDome>())
 {
@@ -22,6 +23,7 @@ SuperKnobComposed_Param::SuperKnobComposed_Param (juce::AudioParameterFloat* par
     captionLabel->setJustificationType (juce::Justification::centredTop);
 
     addAndMakeVisible (*shadowImage);
+    // The disc is kept scaled to the size it is drawn at, not scaled again at every paint.
     shadowImage->setImage (getKnobShadowImage());
     shadowImage->setAlpha (0.35f);
 
@@ -81,10 +83,6 @@ void SuperKnobComposed_Param::resized()
     const auto m = (int) (26.0f * scale);
     const auto k = w - 2 * m;
     shadowImage->setBounds (0, (int) (scale * 5.0f) + (int) ((double) ((38.0f - captionHeight) * scale) * 1.1 + hc), w, w);
-
-    // The shadow is drawn at its size from a copy scaled once, not scaled again at every paint.
-    if (w > 0 && shadowImage->getImage().getWidth() != w)
-        shadowImage->setImage (getKnobShadowImage().rescaled (w, w, juce::Graphics::highResamplingQuality));
 
     dome->setBounds ((w - k) / 2, (h - k) / 2, k, k);
     slider->setBounds ((w - k) / 2, (h - k) / 2, k, k);

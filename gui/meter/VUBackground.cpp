@@ -1,5 +1,7 @@
 #include "gui/meter/VUBackground.h"
 
+#include "gui/look/ScaledPicture.h"
+
 VUBackground::VUBackground() = default;
 
 VUBackground::~VUBackground() = default;
@@ -18,18 +20,24 @@ void VUBackground::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    if (gradient.getBounds() != getLocalBounds() || inner != gradientInner || outer != gradientOuter)
+    // Kept at the size the face covers on the device, so a display scale of 2 does not scale it up.
+    const auto size = ScaledPicture::physicalSize (g, getLocalBounds());
+    const auto w = juce::jmax (1, size.x), h = juce::jmax (1, size.y);
+
+    if (gradient.getWidth() != w || gradient.getHeight() != h || inner != gradientInner || outer != gradientOuter)
     {
         gradientInner = inner;
         gradientOuter = outer;
-        gradient = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
+        gradient = juce::Image (juce::Image::ARGB, w, h, true);
 
         juce::Graphics offscreen (gradient);
+        offscreen.addTransform (juce::AffineTransform::scale ((float) gradient.getWidth() / (float) getWidth(),
+                                                              (float) gradient.getHeight() / (float) getHeight()));
         const auto halfWidth = (float) (getWidth() / 2);
-        const auto h = (float) getHeight();
-        offscreen.setGradientFill (juce::ColourGradient (inner, halfWidth, h, outer, halfWidth, 2.0f * h, true));
+        const auto height = (float) getHeight();
+        offscreen.setGradientFill (juce::ColourGradient (inner, halfWidth, height, outer, halfWidth, 2.0f * height, true));
         offscreen.fillRect (getLocalBounds());
     }
 
-    g.drawImageAt (gradient, 0, 0);
+    ScaledPicture::drawAtPhysicalSize (g, gradient, getLocalBounds());
 }

@@ -20,7 +20,8 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    // The gradient as last drawn, with what it was drawn from: filling it is the costliest step.
+    // The gradient as last drawn (at the device size), with what it was drawn from: filling it is the
+    // costliest step.
     juce::Image gradient;
     juce::Colour gradientInner, gradientOuter;
 

@@ -161,12 +161,12 @@ TEST (ImageTables, IndicesOutsideTheTablesGiveTheEmptyImage)
 }
 
 // A glass button draws its picture a tenth of its height lower than its top at 0.982 of its
-// size, so at most 0.9165 of the picture's height shows: the square and round keys end above
-// that line, their bottom rim included.
+// size, so at most 0.9165 of the picture's height shows: the square, round and pill keys end
+// above that line, their bottom rim included (the unlit pill is also the combo-box face).
 TEST (ImageTables, GlassKeysEndAboveWhatTheButtonCutsOff)
 {
     for (int skin = 0; skin < 4; ++skin)
-        for (int kind = 0; kind < 2; ++kind)
+        for (int kind = 0; kind < 3; ++kind)
             for (const bool lit : { true, false })
             {
                 SCOPED_TRACE ("skin " + std::to_string (skin) + " kind " + std::to_string (kind) + (lit ? " lit" : " unlit"));

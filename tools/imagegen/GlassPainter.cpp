@@ -18,18 +18,16 @@ juce::Image GlassPainter::paint (int skin, Shape shape, bool lit)
 {
     const auto size = sizeOf (shape);
 
-    if (shape == Shape::pill)
-        return paintFace (skin, size.x, size.y, (float) size.y * 0.5f, lit);
-
     // The glass button draws its picture a tenth of its height lower than its top, so the
     // picture's bottom twelfth falls outside the button: the key sits at the top, centred,
-    // with that margin below it.
-    const auto key = juce::roundToInt ((float) size.y * 0.91f);
-    const auto corner = shape == Shape::square ? 16.0f * (float) key / (float) size.y : (float) key * 0.5f;
+    // with that margin below it, in the shape's proportions.
+    const auto keyWidth = juce::roundToInt ((float) size.x * 0.91f);
+    const auto keyHeight = juce::roundToInt ((float) size.y * 0.91f);
+    const auto corner = shape == Shape::square ? 16.0f * (float) keyHeight / (float) size.y : (float) keyHeight * 0.5f;
 
     auto picture = PaintKit::blank (size.x, size.y);
     juce::Graphics g (picture);
-    g.drawImageAt (paintFace (skin, key, key, corner, lit), (size.x - key) / 2, 0);
+    g.drawImageAt (paintFace (skin, keyWidth, keyHeight, corner, lit), (size.x - keyWidth) / 2, 0);
     return picture;
 }
 

@@ -3,7 +3,8 @@
 #include <juce_graphics/juce_graphics.h>
 
 /** Draws glass-button faces (square 110 x 110, round 40 x 40, pill 110 x 62, lit and unlit)
-    and the combo-box faces (110 x 62 and the wide 300 x 56), which are unlit glass pills.
+    and the wide 300 x 56 combo-box face. The 110 x 62 combo-box face is the unlit pill key,
+    which the glass button shares.
 */
 class GlassPainter
 {
@@ -17,7 +18,7 @@ public:
     /** A glass face of image skin 0..3, lit or unlit, at the shape's size. */
     static juce::Image paint (int skin, Shape shape, bool lit);
 
-    /** A combo-box face of the given size (an unlit glass pill of the skin). */
+    /** A combo-box face filling the given size (an unlit glass pill of the skin). */
     static juce::Image paintCombo (int skin, int width, int height);
 
 private:

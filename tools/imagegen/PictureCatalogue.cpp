@@ -26,8 +26,8 @@ namespace
             add ("meterFaceSkin" + s + "Contrast.png", Format::palettePng, [skin] { return MeterFacePainter::paint (skin, 1); });
         }
 
-        add ("comboSkin0.png", Format::palettePng, [] { return GlassPainter::paintCombo (0, 110, 62); });
-        add ("comboSkin1.png", Format::palettePng, [] { return GlassPainter::paintCombo (1, 110, 62); });
+        add ("comboSkin0.png", Format::palettePng, [] { return GlassPainter::paint (0, Shape::pill, false); });
+        add ("comboSkin1.png", Format::palettePng, [] { return GlassPainter::paint (1, Shape::pill, false); });
         add ("wideComboSkin0.png", Format::palettePng, [] { return GlassPainter::paintCombo (0, 300, 56); });
         add ("wideComboSkin1.png", Format::palettePng, [] { return GlassPainter::paintCombo (1, 300, 56); });
 

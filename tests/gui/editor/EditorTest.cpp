@@ -338,13 +338,14 @@ TEST_F (EditorTest, SkinAndContrastOfTheMeterSection)
                 EXPECT_EQ (needle.colour, colours.ink);
                 // The face shows its skin's picture for the contrast, scaled to the face (none for skins 5 to 7).
                 const auto& picture = getMeterFaceImage (contrast ? 1 : 0, skin);
-                const auto& shown = e.faceImages[side]->getImage();
-                ASSERT_EQ (shown.isValid(), picture.isValid());
+                auto& face = *e.faceImages[side];
+                EXPECT_EQ (face.getImage(), picture);
+                EXPECT_EQ (face.getImagePlacement(), juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit));
 
                 if (picture.isValid())
                 {
-                    const auto size = e.faceImages[side]->getLocalBounds();
-                    ASSERT_EQ (shown.getBounds(), size);
+                    const auto size = face.getLocalBounds();
+                    const auto shown = face.createComponentSnapshot (size, true, 1.0f);
                     const auto expected = picture.rescaled (size.getWidth(), size.getHeight(), juce::Graphics::highResamplingQuality);
                     EXPECT_EQ (shown.getPixelAt (size.getCentreX(), size.getHeight() / 3), expected.getPixelAt (size.getCentreX(), size.getHeight() / 3));
                     EXPECT_EQ (shown.getPixelAt (10, 10), expected.getPixelAt (10, 10));

@@ -1,9 +1,12 @@
 // Renders the main panel in every skin into one PNG for review:
 //     DAXOvelmarPanelGallery <output.png>
-// (the `gallery` build target writes build/gallery/panel.png). Each row is one skin at GUI
-// scale 0.54: the window's main component in the dual view with panel and channel tools, in
-// the single view with panel, and in the meters-only view with its strip; the meters below it
-// are left out (dark), so the panel's own drawing shows.
+//     DAXOvelmarPanelGallery --single <output.png>
+// (the `gallery` build target writes build/gallery/panel.png and panel-single.png). Each row is
+// one skin at GUI scale 0.54: the window's main component in the dual view with panel and channel
+// tools, in the single view with panel, and in the meters-only view with its strip; the meters
+// below it are left out (dark), so the panel's own drawing shows. With --single: the fold-out
+// panel of the single stereo view in every skin, drawn at a display scale of 2 for a close look
+// at the gain-reduction display beside the depth knob.
 
 #include "tests/support/GalleryMain.h"
 #include "tests/support/WindowTestHarness.h"
@@ -51,10 +54,54 @@ namespace
         auto& main = h.main();
         return main.createComponentSnapshot (main.getLocalBounds(), true, 1.0f);
     }
+
+    /** The fold-out panel of the single stereo view, as a display with a scale of 2 shows it. */
+    juce::Image renderSinglePanel (int skin)
+    {
+        WindowTestHarness h;
+        prepare (h, View::single, skin);
+        h.open();
+        h.settle();
+        h.settle();
+
+        auto& main = h.main();
+        return main.createComponentSnapshot (main.panel->getBounds(), true, 2.0f);
+    }
+
+    /** The single-view panels of the eight skins, in two columns. */
+    juce::Image renderSinglePanels()
+    {
+        constexpr int columns = 2, labelH = 24;
+        juce::Image cells[numSkins];
+
+        for (int skin = 0; skin < numSkins; ++skin)
+            cells[skin] = renderSinglePanel (skin);
+
+        const auto cellW = cells[0].getWidth(), cellH = cells[0].getHeight();
+        const auto rows = numSkins / columns;
+        juce::Image sheet (juce::Image::RGB, columns * (cellW + margin) + margin, rows * (labelH + cellH + margin) + margin, true);
+        juce::Graphics g (sheet);
+        g.fillAll (juce::Colour (0xff303030));
+
+        for (int skin = 0; skin < numSkins; ++skin)
+        {
+            const auto x = margin + (skin % columns) * (cellW + margin);
+            const auto y = margin + (skin / columns) * (labelH + cellH + margin);
+            g.setColour (juce::Colours::white);
+            g.setFont (16.0f);
+            g.drawText (juce::String (skin) + " " + skinNames[skin], x, y, cellW, labelH, juce::Justification::centredLeft);
+            g.drawImageAt (cells[skin], x, y + labelH);
+        }
+
+        return sheet;
+    }
 }
 
 int main (int argc, char** argv)
 {
+    if (argc == 3 && juce::String (argv[1]) == "--single")
+        return writeGalleryPng (argc - 1, argv + 1, renderSinglePanels);
+
     return writeGalleryPng (argc, argv, []
     {
         juce::Image cells[numSkins][3];

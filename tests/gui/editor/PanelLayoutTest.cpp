@@ -165,6 +165,32 @@ TEST_F (PanelLayoutTest, SectionChildrenByView)
     }
 }
 
+TEST_F (PanelLayoutTest, GainReductionCaptionsLieAboveTheDepthKnobWhichStillTakesTheMouse)
+{
+    build ({ "S", false, false, false });
+    auto& dynEq = *panel->dynEqSection;
+    auto& meter = *dynEq.grMeter;
+    auto& knob = *dynEq.knobDepth;
+
+    // In the single stereo view the display's rectangle and the knob's overlap; the captions "12" and
+    // "24" reach into the square of the knob itself.
+    const auto knobSquare = knob.slider->getBounds() + knob.getPosition();
+
+    for (const int row : { 3, 4 })
+    {
+        SCOPED_TRACE (meter.labelsDb[(size_t) row]->getText());
+        const auto caption = meter.labelsDb[(size_t) row]->getBounds() + meter.getPosition();
+        const auto shared = caption.getIntersection (knobSquare);
+        ASSERT_FALSE (shared.isEmpty());
+
+        // The display is drawn after the knob, so the captions show whole ...
+        EXPECT_GT (dynEq.getIndexOfChildComponent (&meter), dynEq.getIndexOfChildComponent (&knob));
+
+        // ... and a click there still turns the knob.
+        EXPECT_EQ (dynEq.getComponentAt (shared.getCentre()), knob.slider.get());
+    }
+}
+
 TEST_F (PanelLayoutTest, MonoMakerCaptionsInTheSingleView)
 {
     build ({ "S", false, false, false });

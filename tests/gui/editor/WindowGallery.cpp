@@ -2,6 +2,8 @@
 //     DAXOvelmarWindowGallery <folder>           skin-0..7.png   each skin, GUI size 3, dual view with panel
 //                                                view-*.png      skin 0 in every view
 //                                                size-0..5.png   skin 0 at each GUI size
+//                                                scale2-skin-0, -3, -4.png  as a host with a content
+//                                                                scale of 2 shows the window
 //     DAXOvelmarWindowGallery --readme <file>    the picture the README shows
 // (the `gallery` build target writes build/gallery/windows/, `readme-picture` docs/window.png).
 
@@ -64,6 +66,27 @@ namespace
         h.settle();
         h.settle();
         return h.snapshot();
+    }
+
+    /** The window as a host with a content scale of 2 shows it: the editor, scaled by the host, in
+        a host window of twice its size, which is painted at the display's own scale. */
+    juce::Image renderAtContentScale2 (int skin)
+    {
+        WindowTestHarness h;
+        prepareWindow (h.processor);
+        h.processor.skin = skin;
+        auto& editor = h.open();
+        h.settle();
+        h.settle();
+
+        juce::Component hostWindow;
+        hostWindow.addAndMakeVisible (editor);
+        editor.setScaleFactor (2.0f);
+        hostWindow.setSize (2 * editor.getWidth(), 2 * editor.getHeight());
+
+        auto image = hostWindow.createComponentSnapshot (hostWindow.getLocalBounds(), true, 1.0f);
+        hostWindow.removeChildComponent (&editor);
+        return image;
     }
 
     bool write (const juce::Image& image, const juce::File& file)
@@ -132,6 +155,9 @@ int main (int argc, char** argv)
 
     for (int size = 0; size < WindowIndex::numGuiSizes; ++size)
         ok = write (render ([size] (Processor& p) { p.guiSize = size; }), folder.getChildFile ("size-" + juce::String (size) + ".png")) && ok;
+
+    for (const int skin : { 0, 3, 4 })
+        ok = write (renderAtContentScale2 (skin), folder.getChildFile ("scale2-skin-" + juce::String (skin) + ".png")) && ok;
 
     std::cout << "wrote " << folder.getFullPathName() << "\n";
     return ok ? 0 : 1;
