@@ -35,7 +35,7 @@ namespace
         juce::AudioParameterChoice monitor { "Monitor", "Monitor", { "LR", "RL", "L", "R", "M", "S" }, 4 };
         float trimDefault = 0.0f;
         RelaxedAtomic<int> weighting { 2 }, display { 1 };
-        juce::String instanceName { "Bass DI" };
+        SharedString instanceName { "Bass DI" };
     };
 
     using Maker = std::function<std::unique_ptr<juce::Component> (Bindings&, int skin)>;
