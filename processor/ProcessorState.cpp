@@ -258,17 +258,10 @@ void Processor::getStateInformation (juce::MemoryBlock& destData)
     juce::XmlElement xml (PresetDocument::rootTag);
     writeStateXml (xml, true);
 
-    // Every instance attribute goes into the chunk, whatever the preset name.
-    xml.setAttribute ("presetname", presetName.get());
-    xml.setAttribute ("InstanceLabel", instanceLabel.get());
+    // Every instance attribute goes into the chunk, whatever the preset name: the document has
+    // all but these two (the window size only under the default's name).
     xml.setAttribute ("lastpresetnumber", lastPresetNumber.get());
     xml.setAttribute ("GUIsize", guiSize.get());
-    xml.setAttribute ("Skin", skin.get());
-    xml.setAttribute ("InPlaceButtonState", inPlaceButtonState.get() ? 1 : 0);
-    xml.setAttribute ("Weighting", weighting.get());
-    xml.setAttribute ("MeterType", meterType.get());
-    xml.setAttribute ("DisplayDuo", displayDuo.get());
-    xml.setAttribute ("DisplaySolo", displaySolo.get());
 
     copyXmlToBinary (xml, destData);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "gui/dialogs/GlobalSettingsComponent.h"
+#include "gui/editor/PanelSection.h"
 #include "gui/editor/SkinStyle.h"
 #include "gui/editor/TakeChange.h"
 #include "gui/look/CopyLookAndFeelColours.h"
@@ -317,7 +318,7 @@ bool MainComponent::isOn (int settingIndex) const
 
 bool MainComponent::monoSignal() const
 {
-    return processor->monoInput.get() || isOn (MeterSettingIndex::ForceMono);
+    return PanelSection::isMonoSignal (*processor);
 }
 
 bool MainComponent::isRms() const

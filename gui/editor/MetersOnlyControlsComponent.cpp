@@ -1,5 +1,6 @@
 #include "gui/editor/MetersOnlyControlsComponent.h"
 
+#include "gui/editor/PanelSection.h"
 #include "gui/look/SelectorTexts.h"
 #include "gui/look/SwitchBinding.h"
 #include "gui/look/WindowIndex.h"
@@ -99,7 +100,7 @@ void MetersOnlyControlsComponent::timerCallback()
 {
     const auto& settings = processor->meterParams;
 
-    if (processor->monoInput.get() || SwitchBinding::isOn (*settings[MeterSettingIndex::ForceMono]))
+    if (PanelSection::isMonoSignal (*processor))
     {
         showIfDifferent (*comboDisplayDuo, false);
         showIfDifferent (*comboDisplaySolo, false);
