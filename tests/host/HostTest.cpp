@@ -17,6 +17,7 @@
 #include <X11/Xlib.h>
 
 #include "tests/support/DesktopAtoms.h"
+#include "tests/support/HostChunk.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/Watchdog.h"
 
@@ -641,20 +642,6 @@ namespace
 
     /** Far above any real duration: a hang fails the run instead of stalling it. */
     constexpr std::chrono::seconds hangLimit { 20 };
-
-    /** The text in JUCE's binary XML wrapper, as a host hands a saved chunk back. */
-    juce::MemoryBlock asChunk (const juce::String& text)
-    {
-        juce::MemoryBlock chunk;
-        {
-            juce::MemoryOutputStream out (chunk, false);
-            out.writeInt (0x21324356);   // "VC2!"
-            out.writeInt ((int) text.getNumBytesAsUTF8());
-            out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-            out.writeByte (0);
-        }
-        return chunk;
-    }
 }
 
 TEST_F (HostTest, AChunkThatOnceHungTheHostIsRefusedAtOnce)
@@ -665,10 +652,10 @@ TEST_F (HostTest, AChunkThatOnceHungTheHostIsRefusedAtOnce)
 
     // The chunk goes to the plug-in as it is (effSetChunk); setStateInformation would expect
     // it inside a bank file.
-    const auto chunk = asChunk (textThatHungTheHost);
+    const auto chunk = HostChunk::makeChunk (textThatHungTheHost);
     {
         const Watchdog watchdog ("effSetChunk with the text that hung the host", hangLimit);
-        juce::VSTPluginFormat::setChunkData (instance.get(), chunk.getData(), (int) chunk.getSize(), false);
+        restoreChunk (*instance, chunk);
     }
 
     juce::MemoryBlock after;

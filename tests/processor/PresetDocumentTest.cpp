@@ -367,8 +367,10 @@ TEST (PresetDocument, ReadsWhatTheEarlierReaderReadAndRefusesMalformedText)
         }
 
         if (c.before != Before::refused)
+        {
             EXPECT_EQ (contentOf (earlierReader (c.text).get()) == c.expected, c.before == Before::same)
                 << "earlier reader: " << contentOf (earlierReader (c.text).get());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "processor/Processor.h"
+#include "tests/support/HostChunk.h"
 
 /** Helpers shared by the state, preset and file tests. */
 namespace StateTestSupport
@@ -51,19 +52,7 @@ namespace StateTestSupport
         return out;
     }
 
-    /** Wraps document text the way the host chunk does, with a length field that can be overridden. */
-    inline juce::MemoryBlock makeChunk (const juce::String& text, std::optional<juce::uint32> lengthField = {},
-                                        juce::uint32 magic = 0x21324356)
-    {
-        juce::MemoryBlock block;
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt ((int) magic);
-        out.writeInt ((int) lengthField.value_or ((juce::uint32) text.getNumBytesAsUTF8()));
-        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-        out.writeByte (0);
-        out.flush();
-        return block;
-    }
+    using HostChunk::makeChunk;
 
     /** Puts a processor into a state far from the defaults, touching every kind of value. */
     inline void setDistinctiveState (Processor& p)
