@@ -13,8 +13,8 @@ void Processor::initLastSeenToolTypes()
 void Processor::beginChannelToolsBlock()
 {
     auto& t = channelTools;
-    const bool forceMono = meterParams[MeterSettingIndex::ForceMono]->value > 0.5f;
-    const bool dualMeters = meterParams[MeterSettingIndex::ShowDualMeters]->value > 0.5f;
+    const bool forceMono = MeterSetting::isOn (meterParams[MeterSettingIndex::ForceMono]->value);
+    const bool dualMeters = MeterSetting::isOn (meterParams[MeterSettingIndex::ShowDualMeters]->value);
 
     t.muteLeft = muteL->get();
     t.muteRight = dualMeters ? muteR->get() : muteL->get();   // the single meter's mute switch mutes both

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/DialogSupport.h"
 #include "gui/look/LookAndFeelRelease.h"
+#include "gui/look/SwitchBinding.h"
 #include "processor/AtomicFileWriter.h"
 #include "processor/FactoryPresets.h"
 #include "processor/PresetDocument.h"
@@ -95,12 +96,12 @@ void PresetBrowserComponent::closeOpenMenu()
 //==============================================================================
 bool PresetBrowserComponent::metersOnlySetting() const
 {
-    return processor->meterParams[MeterSettingIndex::ShowMetersOnly]->value.get() > 0.5f;
+    return SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ShowMetersOnly]);
 }
 
 bool PresetBrowserComponent::dualViewSetting() const
 {
-    return processor->meterParams[MeterSettingIndex::ShowDualMeters]->value.get() > 0.5f;
+    return SwitchBinding::isOn (*processor->meterParams[MeterSettingIndex::ShowDualMeters]);
 }
 
 void PresetBrowserComponent::paint (juce::Graphics&) {}

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "processor/MeterSetting.h"
 #include "processor/cParam.h"
 
 /**
@@ -21,7 +22,7 @@ namespace SwitchBinding
     /** True when a meter setting reads as on. */
     inline bool isOn (const cParam& setting)
     {
-        return setting.value.get() > 0.5f;
+        return MeterSetting::isOn (setting.value.get());
     }
 
     /** Writes a host switch, telling the host, only when it does not already read as state. */
