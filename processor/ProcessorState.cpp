@@ -59,7 +59,10 @@ namespace
 
                 if (const auto v = PresetDocument::readFloat (xml, name))
                 {
-                    const auto target = units == Units::natural ? *v : p->convertFrom0to1 (*v);
+                    // The value the parameter will hold: clamped and on its steps, so that an
+                    // off-step value equal to the current one after snapping is no change.
+                    const auto normalised = units == Units::natural ? p->convertTo0to1 (*v) : *v;
+                    const auto target = p->convertFrom0to1 (normalised);
 
                     if (target != p->get())
                         p->setValueNotifyingHost (p->convertTo0to1 (target));
@@ -95,8 +98,13 @@ namespace
                 else if (const auto v = PresetDocument::readFloat (xml, name))
                     on = p->convertFrom0to1 (*v) != 0.0f;
 
-                if (on.has_value() && *on != p->get())
-                    p->setValueNotifyingHost (*on ? 1.0f : 0.0f);
+                // A switch keeps whatever raw value a host wrote, so compare with the exact 0 or 1
+                // the state means: a host that wrote 0.61 reads 1 after loading "on".
+                const juce::AudioProcessorParameter& hostView = *p;
+
+                if (on.has_value())
+                    if (const auto target = *on ? 1.0f : 0.0f; hostView.getValue() != target)
+                        p->setValueNotifyingHost (target);
             }
         }
     }

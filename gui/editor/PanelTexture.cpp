@@ -4,6 +4,24 @@
 
 #include <cmath>
 
+namespace
+{
+    // juce::Image::rescaled leaves an opaque image's memory as it was, and the edges of the scaled
+    // drawing blend with it; starting from a cleared image makes the tile the same on every run.
+    juce::Image rescaledIntoClearedImage (const juce::Image& source, int width, int height)
+    {
+        if (source.getWidth() == width && source.getHeight() == height)
+            return source;
+
+        juce::Image result (source.getFormat(), width, height, true, *source.getPixelData()->createType());
+        juce::Graphics g (result);
+        g.setImageResamplingQuality (juce::Graphics::mediumResamplingQuality);
+        g.drawImageTransformed (source, juce::AffineTransform::scale ((float) width / (float) source.getWidth(),
+                                                                      (float) height / (float) source.getHeight()));
+        return result;
+    }
+}
+
 const juce::Image& getScaledPanelTexture (float scale)
 {
     static juce::Image scaled;
@@ -20,7 +38,7 @@ const juce::Image& getScaledPanelTexture (float scale)
     if (scaled.getWidth() != width || scaled.getHeight() != height)
     {
         const auto texture = getPanelTextureImage();
-        scaled = texture.isValid() ? texture.rescaled (width, height) : juce::Image();
+        scaled = texture.isValid() ? rescaledIntoClearedImage (texture, width, height) : juce::Image();
     }
 
     return scaled;

@@ -7,8 +7,8 @@
 /**
     A GlassButton bound to a host switch parameter.
 
-    On at 0.5 and above. A click writes the new state, telling the host, unless the parameter
-    already holds it; a 100 ms poll follows the parameter without notification.
+    On at 0.5 and above. A click writes the new state as 0 or 1, telling the host, unless the
+    parameter already holds it; a 100 ms poll follows the parameter without notification.
 */
 class GlassButton_Param : public GlassButton,
                           public juce::Timer

@@ -25,11 +25,12 @@ namespace SwitchBinding
         return MeterSetting::isOn (setting.value.get());
     }
 
-    /** Writes a host switch, telling the host, only when it does not already read as state. */
+    /** Writes a host switch as exactly 0 or 1, telling the host, only when it does not hold that
+        value already (a raw 0.61 from the host becomes 1 when the user turns the switch on). */
     inline void write (juce::AudioProcessorParameter& parameter, bool state)
     {
-        if (isOn (parameter) != state)
-            parameter.setValueNotifyingHost (state ? 1.0f : 0.0f);
+        if (const auto target = state ? 1.0f : 0.0f; parameter.getValue() != target)
+            parameter.setValueNotifyingHost (target);
     }
 
     /** Writes a meter setting switch; meter settings notify nobody. */

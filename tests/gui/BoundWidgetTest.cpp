@@ -291,23 +291,36 @@ TEST_F (BoundWidgetTest, SwitchThresholdsDifferBetweenHostParametersAndMeterSett
     }
 }
 
-TEST_F (BoundWidgetTest, ClickWhoseStateTheHostParameterAlreadyHasWritesNothing)
+TEST_F (BoundWidgetTest, ClickOnAStaleButtonLeavesTheSwitchAtExactlyOneAndWritesOnlyWhenItWasNot)
 {
-    GlassButton_Param glass (processor.muteL);
-    TextButton_Param text (processor.muteR);
-    ParameterRecorder glassRecorder (*processor.muteL), textRecorder (*processor.muteR);
+    // The host turns both switches on after the last poll; the user then clicks the stale "off"
+    // buttons. A switch the host left at a raw value that reads as on must still end at 1, so the
+    // host reads what the plug-in means; one already at 1 is not written again.
+    struct Case { const char* what; float hostValue; int writes; };
+    const Case cases[] = { { "host wrote 1", 1.0f, 0 }, { "host wrote 0.61", 0.61f, 1 }, { "host wrote 0.5", 0.5f, 1 } };
 
-    // The host turns both on after the last poll; the user then clicks the stale "off" buttons.
-    hostSets (*processor.muteL, 1.0f);
-    hostSets (*processor.muteR, 1.0f);
-    glass.triggerClick();
-    text.triggerClick();
-    pumpMessages();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        hostSets (*processor.muteL, 0.0f);
+        hostSets (*processor.muteR, 0.0f);
+        GlassButton_Param glass (processor.muteL);
+        TextButton_Param text (processor.muteR);
+        ParameterRecorder glassRecorder (*processor.muteL), textRecorder (*processor.muteR);
 
-    EXPECT_TRUE (glass.getToggleState());
-    EXPECT_TRUE (text.getToggleState());
-    EXPECT_EQ (glassRecorder.writes, 0);
-    EXPECT_EQ (textRecorder.writes, 0);
+        hostSets (*processor.muteL, c.hostValue);
+        hostSets (*processor.muteR, c.hostValue);
+        glass.triggerClick();
+        text.triggerClick();
+        pumpMessages();
+
+        EXPECT_TRUE (glass.getToggleState());
+        EXPECT_TRUE (text.getToggleState());
+        EXPECT_EQ (normalisedValue (*processor.muteL), 1.0f);
+        EXPECT_EQ (normalisedValue (*processor.muteR), 1.0f);
+        EXPECT_EQ (glassRecorder.writes, c.writes);
+        EXPECT_EQ (textRecorder.writes, c.writes);
+    }
 }
 
 TEST_F (BoundWidgetTest, MeterSettingClickAlwaysWrites)

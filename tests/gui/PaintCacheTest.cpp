@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "gui/editor/Background.h"
+#include "gui/editor/Editor.h"
 #include "gui/editor/PanelTexture.h"
 #include "gui/look/CachedDropShadowEffect.h"
 #include "gui/look/CachedPathShadow.h"
@@ -269,6 +272,63 @@ TEST (PanelTextureTest, TilesAsATiledFillOfTheSameArea)
 
             EXPECT_LE (largestDifference (direct, tiled), 1);
         }
+    }
+}
+
+namespace
+{
+    /** Leaves a freed block of the given size holding one byte everywhere, so that the next
+        allocation of that size is likely to get memory with that content rather than fresh
+        zeroed pages. A small block after it keeps it from merging into the heap's free end;
+        the caller frees that guard once the allocation under test has been made. */
+    void* leaveFreedBlockHolding (juce::uint8 byte, size_t bytes)
+    {
+        // A first block of this size may be mapped and unmapped; the allocator then serves the
+        // size from its heap, where freed memory is reused as it was left.
+        for (int i = 0; i < 2; ++i)
+        {
+            auto* block = std::malloc (bytes);
+            auto* guard = std::malloc (64);
+            std::memset (block, byte, bytes);
+            std::free (block);
+
+            if (i == 1)
+                return guard;
+
+            std::free (guard);
+        }
+
+        return nullptr;
+    }
+
+    /** Makes the panel tile anew at a scale over freed memory that held the byte, and copies it. */
+    juce::Image panelTileMadeOver (juce::uint8 byte, float scale)
+    {
+        // Another size first, so the tile is made again rather than kept.
+        getScaledPanelTexture (scale * 0.5f);
+
+        const auto width = (int) (1000.0f * scale);
+        const auto height = (int) (500.0f * scale);
+        auto* guard = leaveFreedBlockHolding (byte, (size_t) ((3 * width + 3) & ~3) * (size_t) (height + 1));
+        auto tile = getScaledPanelTexture (scale).createCopy();
+        std::free (guard);
+        return tile;
+    }
+}
+
+// The tile is opaque; whatever memory it is made in, it must come out the same.
+TEST (PanelTextureTest, TileIsTheSameWhateverMemoryItIsMadeIn)
+{
+    for (const auto scale : Editor::guiScaleTable)
+    {
+        SCOPED_TRACE (scale);
+        const auto overZeros = panelTileMadeOver (0x00, scale);
+        const auto overOnes = panelTileMadeOver (0xff, scale);
+        const auto again = panelTileMadeOver (0x00, scale);
+
+        ASSERT_TRUE (overZeros.isValid());
+        EXPECT_EQ (largestDifference (overZeros, overOnes), 0);
+        EXPECT_EQ (largestDifference (overZeros, again), 0);
     }
 }
 

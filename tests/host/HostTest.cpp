@@ -401,6 +401,64 @@ TEST_F (HostTest, ChunkRequestFromAWorkerThreadWithTheWindowOpenReturns)
     instance->releaseResources();
 }
 
+TEST_F (HostTest, EveryParameterReadsTheRestoredChunkAfterRawHostWrites)
+{
+    // As a validator checks state restoration: the host writes raw values, restores a saved
+    // chunk and reads every parameter back through the plug-in's interface.
+    const juce::StringArray switches { "Link", "PolarityL", "PolarityR", "MuteL", "MuteR", "FilterOn",
+                                       "DynEqOn", "DynEqListen", "MonoMakerOn" };
+    auto& params = instance->getParameters();
+    ASSERT_EQ (params.size(), 23);
+    juce::Random random (28);
+
+    // The saved state: switches alternately on and off, the rest anywhere, the trims equal so
+    // that the link, on here, has nothing to write after the restore.
+    int switchNumber = 0;
+
+    for (auto* p : params)
+    {
+        const auto name = p->getName (64);
+
+        if (switches.contains (name))
+            p->setValue (switchNumber++ % 2 == 0 ? 1.0f : 0.0f);
+        else
+            p->setValue (random.nextFloat());
+    }
+
+    params[1]->setValue (params[0]->getValue());   // TrimR as TrimL
+
+    std::vector<float> saved;
+    for (auto* p : params)
+        saved.push_back (p->getValue());
+
+    const auto chunk = pluginChunk (*instance);
+
+    // Raw writes: a switch saved on gets a value that already reads as on, one saved off a value
+    // that already reads as off, some of them at or just below one half.
+    switchNumber = 0;
+
+    for (size_t i = 0; i < saved.size(); ++i)
+    {
+        auto* p = params[(int) i];
+
+        if (switches.contains (p->getName (64)))
+        {
+            const auto k = switchNumber++;
+            const auto on = saved[i] == 1.0f;
+            p->setValue (on ? (k % 4 == 0 ? 0.61f : 0.5f) : (k % 4 == 1 ? 0.31f : std::nextafter (0.5f, 0.0f)));
+        }
+        else
+        {
+            p->setValue (random.nextFloat());
+        }
+    }
+
+    restoreChunk (*instance, chunk);
+
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ (params[(int) i]->getValue(), saved[i]) << params[(int) i]->getName (64);
+}
+
 //==============================================================================
 namespace
 {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "processor/FactoryPresets.h"
 #include "processor/PresetDocument.h"
 #include "tests/processor/StateTestSupport.h"
 #include "tests/support/TempHome.h"
@@ -394,9 +399,23 @@ TEST_F (ProcessorStateTest, PresetLoadTellsTheHostOnlyAboutChanges)
 
     xml.setAttribute ("TrimL", 4.5);
     processor.loadStateXml (xml);
-    processor.removeListener (&counter);
     EXPECT_EQ (counter.changes, 1);
     EXPECT_FLOAT_EQ (processor.trimL->get(), 4.5f);
+
+    // A hand-edited value that the parameter already holds once snapped onto its steps or into
+    // its range is no change either.
+    struct Case { const char* text; float holds; int changes; };
+    const Case cases[] = { { "4.52", 4.5f, 1 }, { "4.48", 4.5f, 1 }, { "99", 24.0f, 2 }, { "1e6", 24.0f, 2 }, { "24.04", 24.0f, 2 } };
+
+    for (const auto& c : cases)
+    {
+        xml.setAttribute ("TrimL", c.text);
+        processor.loadStateXml (xml);
+        EXPECT_EQ (counter.changes, c.changes) << c.text;
+        EXPECT_FLOAT_EQ (processor.trimL->get(), c.holds) << c.text;
+    }
+
+    processor.removeListener (&counter);
 }
 
 TEST_F (ProcessorStateTest, ApplyInstanceAttributesKeepsDefaultsInRange)
@@ -473,4 +492,196 @@ TEST_F (ProcessorStateTest, HostThreadChunkCallsApplyWithoutWaitingForTheMessage
     EXPECT_GT (probe.calls.load(), 0);
     EXPECT_EQ (probe.locked.load(), 0);
     EXPECT_EQ (saved, chunk);
+}
+
+namespace
+{
+    /** Records the host notifications of parameter changes, in order. */
+    struct NotificationRecorder : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            notifications.push_back ({ index, value });
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        std::vector<std::pair<int, float>> notifications;
+    };
+
+    /** One way a state reaches an instance: it loads the state of source into target and returns
+        the document it loaded, whose values are in normalised or natural units. */
+    struct StateArrival
+    {
+        const char* what;
+        bool normalised;
+        std::function<std::unique_ptr<juce::XmlElement> (Processor& source, Processor& target)> load;
+    };
+
+    std::vector<StateArrival> stateArrivals()
+    {
+        std::vector<StateArrival> ways =
+        {
+            { "host chunk", true, [] (Processor& source, Processor& target)
+              {
+                  juce::MemoryBlock chunk;
+                  source.getStateInformation (chunk);
+                  target.setStateInformation (chunk.getData(), (int) chunk.getSize());
+                  return PresetDocument::unwrapChunk (chunk.getData(), (int) chunk.getSize());
+              } },
+            { "user preset from the browser", false, [] (Processor& source, Processor& target)
+              {
+                  source.saveUserPreset ("Seeded");
+                  target.rebuildPresetList();
+                  const auto text = target.presetTexts[numFactoryPresets + target.userPresetNames.indexOf ("Seeded")];
+                  target.loadStateXmlText (text);
+                  return PresetDocument::parse (text);
+              } },
+            { "default file", false, [] (Processor& source, Processor& target)
+              {
+                  source.saveAsDefault();
+                  target.mergeDefaultFile();
+                  target.loadStateXml (target.defaultStateXml);
+                  return std::make_unique<juce::XmlElement> (target.defaultStateXml);
+              } },
+            { "pasted text", false, [] (Processor& source, Processor& target)
+              {
+                  const auto text = source.createPresetDocumentText();
+                  target.loadStateXmlText (text);
+                  return PresetDocument::parse (text);
+              } },
+            { "text naming two switches only", false, [] (Processor& source, Processor& target)
+              {
+                  juce::XmlElement xml (PresetDocument::rootTag);
+                  xml.setAttribute ("MuteL", source.muteL->get() ? 1 : 0);
+                  xml.setAttribute ("DynEqListen", source.dynEqListen->get() ? 1 : 0);
+                  target.loadStateXmlText (xml.toString());
+                  return std::make_unique<juce::XmlElement> (xml);
+              } },
+        };
+
+        for (int k = 0; k < numFactoryPresets; ++k)
+            ways.push_back ({ "factory preset", false, [k] (Processor&, Processor& target)
+                              {
+                                  target.loadStateXmlText (target.factoryPresetTexts[k]);
+                                  return PresetDocument::parse (target.factoryPresetTexts[k]);
+                              } });
+
+        return ways;
+    }
+
+    /** What a parameter must read after loading a document: the value the document holds, as the
+        parameter can hold it, or the value it had when the document does not name it. */
+    float valueAfterLoading (const juce::RangedAudioParameter& p, const juce::XmlElement& xml, bool normalised,
+                             float before)
+    {
+        const auto& id = p.getParameterID();
+
+        if (! xml.hasAttribute (id))
+            return before;
+
+        const auto text = xml.getStringAttribute (id);
+
+        if (normalised)
+            return text.getFloatValue();
+
+        if (dynamic_cast<const juce::AudioParameterBool*> (&p) != nullptr)
+            return text.getIntValue() != 0 ? 1.0f : 0.0f;
+
+        if (dynamic_cast<const juce::AudioParameterChoice*> (&p) != nullptr)
+            return p.convertTo0to1 ((float) text.getIntValue());
+
+        return p.convertTo0to1 (p.getNormalisableRange().snapToLegalValue (text.getFloatValue()));
+    }
+}
+
+// As a validator checks state restoration: random raw values to every host parameter, a state
+// load, and every parameter read back. A switch keeps a host's raw value (0.61, say) until the
+// plug-in writes it, so a load must write every switch the state names that does not hold the
+// state's exact 0 or 1.
+TEST_F (ProcessorStateTest, EveryParameterReadsTheLoadedStateWhateverTheHostWroteBefore)
+{
+    const auto justBelowHalf = std::nextafter (0.5f, 0.0f), justAboveHalf = std::nextafter (0.5f, 1.0f);
+
+    struct Row { const char* what; juce::int64 seed; std::optional<float> switchesBefore; };
+    const Row rows[] =
+    {
+        { "seed 1", 1, {} }, { "seed 2", 2, {} }, { "seed 3", 3, {} }, { "seed 4", 4, {} },
+        { "seed 5", 5, {} }, { "seed 6", 6, {} }, { "seed 7", 7, {} }, { "seed 8", 8, {} },
+        { "switches just below one half", 11, justBelowHalf },
+        { "switches just below one half, other states", 12, justBelowHalf },
+        { "switches at one half", 13, 0.5f },
+        { "switches just above one half", 14, justAboveHalf },
+        { "switches just above one half, other states", 15, justAboveHalf },
+    };
+
+    Processor source;
+    const auto& sourceParams = source.getParameters();
+    const auto& params = processor.getParameters();
+    ASSERT_EQ (params.size(), 23);
+
+    for (const auto& way : stateArrivals())
+    {
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE (juce::String (way.what) + ", " + row.what);
+            juce::Random random (row.seed);
+
+            // The state: every parameter somewhere new, written as the window would.
+            for (auto* p : sourceParams)
+                p->setValueNotifyingHost (dynamic_cast<juce::AudioParameterBool*> (p) != nullptr
+                                              ? (random.nextBool() ? 1.0f : 0.0f) : random.nextFloat());
+
+            // Raw host writes, which tell nobody.
+            for (auto* p : params)
+                p->setValue (row.switchesBefore.has_value() && dynamic_cast<juce::AudioParameterBool*> (p) != nullptr
+                                 ? *row.switchesBefore : random.nextFloat());
+
+            std::vector<float> before;
+            for (auto* p : params)
+                before.push_back (p->getValue());
+
+            NotificationRecorder recorder;
+            processor.addListener (&recorder);
+            const auto xml = way.load (source, processor);
+            processor.removeListener (&recorder);
+            ASSERT_NE (xml, nullptr);
+
+            std::vector<std::pair<int, float>> expectedNotifications;
+
+            for (int a = 0; a < xml->getNumAttributes(); ++a)
+            {
+                for (int i = 0; i < params.size(); ++i)
+                {
+                    auto& p = *static_cast<juce::RangedAudioParameter*> (params[i]);
+
+                    if (p.getParameterID() != xml->getAttributeName (a))
+                        continue;
+
+                    const auto expected = valueAfterLoading (p, *xml, way.normalised, before[(size_t) i]);
+                    EXPECT_EQ (p.getValue(), expected) << p.getParameterID() << " was " << before[(size_t) i];
+
+                    if (expected != before[(size_t) i])
+                        expectedNotifications.push_back ({ i, expected });
+                }
+            }
+
+            // A parameter the state does not name keeps even a raw value.
+            for (int i = 0; i < params.size(); ++i)
+            {
+                if (! xml->hasAttribute (static_cast<juce::RangedAudioParameter*> (params[i])->getParameterID()))
+                {
+                    EXPECT_EQ (params[i]->getValue(), before[(size_t) i]) << params[i]->getName (64);
+                }
+            }
+
+            // The host hears of each change once, in the document's order, and of nothing else.
+            EXPECT_EQ (recorder.notifications, expectedNotifications);
+
+            // The same state again changes nothing and tells nothing.
+            NotificationRecorder again;
+            processor.addListener (&again);
+            way.load (source, processor);
+            processor.removeListener (&again);
+            EXPECT_TRUE (again.notifications.empty()) << again.notifications.size() << " notifications";
+        }
+    }
 }
