@@ -1,4 +1,5 @@
 #include "processor/Processor.h"
+#include "processor/HostSwitch.h"
 #include "processor/PresetDocument.h"
 
 #include <cmath>
@@ -98,13 +99,9 @@ namespace
                 else if (const auto v = PresetDocument::readFloat (xml, name))
                     on = p->convertFrom0to1 (*v) != 0.0f;
 
-                // A switch keeps whatever raw value a host wrote, so compare with the exact 0 or 1
-                // the state means: a host that wrote 0.61 reads 1 after loading "on".
-                const juce::AudioProcessorParameter& hostView = *p;
-
+                // A host that wrote 0.61 reads 1 after loading "on".
                 if (on.has_value())
-                    if (const auto target = *on ? 1.0f : 0.0f; hostView.getValue() != target)
-                        p->setValueNotifyingHost (target);
+                    HostSwitch::write (*p, *on);
             }
         }
     }

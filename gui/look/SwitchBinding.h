@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "processor/HostSwitch.h"
 #include "processor/MeterSetting.h"
 #include "processor/cParam.h"
 
@@ -29,8 +30,7 @@ namespace SwitchBinding
         value already (a raw 0.61 from the host becomes 1 when the user turns the switch on). */
     inline void write (juce::AudioProcessorParameter& parameter, bool state)
     {
-        if (const auto target = state ? 1.0f : 0.0f; parameter.getValue() != target)
-            parameter.setValueNotifyingHost (target);
+        HostSwitch::write (parameter, state);
     }
 
     /** Writes a meter setting switch; meter settings notify nobody. */

@@ -496,17 +496,6 @@ TEST_F (ProcessorStateTest, HostThreadChunkCallsApplyWithoutWaitingForTheMessage
 
 namespace
 {
-    /** Records the host notifications of parameter changes, in order. */
-    struct NotificationRecorder : juce::AudioProcessorListener
-    {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-        {
-            notifications.push_back ({ index, value });
-        }
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-        std::vector<std::pair<int, float>> notifications;
-    };
-
     /** One way a state reaches an instance: it loads the state of source into target and returns
         the document it loaded, whose values are in normalised or natural units. */
     struct StateArrival
@@ -639,7 +628,7 @@ TEST_F (ProcessorStateTest, EveryParameterReadsTheLoadedStateWhateverTheHostWrot
             for (auto* p : params)
                 before.push_back (p->getValue());
 
-            NotificationRecorder recorder;
+            ChangeCounter recorder;
             processor.addListener (&recorder);
             const auto xml = way.load (source, processor);
             processor.removeListener (&recorder);
@@ -677,7 +666,7 @@ TEST_F (ProcessorStateTest, EveryParameterReadsTheLoadedStateWhateverTheHostWrot
             EXPECT_EQ (recorder.notifications, expectedNotifications);
 
             // The same state again changes nothing and tells nothing.
-            NotificationRecorder again;
+            ChangeCounter again;
             processor.addListener (&again);
             way.load (source, processor);
             processor.removeListener (&again);

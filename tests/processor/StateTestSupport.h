@@ -3,6 +3,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "processor/Processor.h"
 #include "tests/support/HostChunk.h"
@@ -90,11 +92,16 @@ namespace StateTestSupport
         }
     }
 
-    /** Counts the host notifications of parameter changes. */
+    /** Counts the host notifications of parameter changes and keeps them (index, value) in order. */
     struct ChangeCounter : juce::AudioProcessorListener
     {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            ++changes;
+            notifications.push_back ({ index, value });
+        }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
         int changes = 0;
+        std::vector<std::pair<int, float>> notifications;
     };
 }
