@@ -109,7 +109,7 @@ public:
     juce::AudioParameterBool* dynEqListen = nullptr;       ///< "DynEqListen"
     juce::AudioParameterBool* monoMakerOn = nullptr;       ///< "MonoMakerOn"
 
-    /** Makes "TrimR" follow "TrimL" while "Link" is on, on the message thread. */
+    /** Makes "TrimR" follow "TrimL" while "Link" is on; the host hears of it from the message thread. */
     std::unique_ptr<TrimLink> trimLink;
 
     /** The float parameters in their member order (the order the preset document writes them). */

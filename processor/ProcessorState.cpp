@@ -41,6 +41,30 @@ namespace
 
     enum class Units { natural, normalised };
 
+    /** The value a float parameter will hold after the load, clamped and on its steps; none
+        when the document does not name it with a number. */
+    std::optional<float> loadedFloat (const juce::AudioParameterFloat& p, const juce::XmlElement& xml, Units units)
+    {
+        if (const auto v = PresetDocument::readFloat (xml, p.getParameterID()))
+            return p.convertFrom0to1 (units == Units::natural ? p.convertTo0to1 (*v) : *v);
+
+        return std::nullopt;
+    }
+
+    /** The state a switch will take after the load; none when the document does not name it. */
+    std::optional<bool> loadedSwitch (const juce::AudioParameterBool& p, const juce::XmlElement& xml, Units units)
+    {
+        const auto& name = p.getParameterID();
+
+        if (units == Units::natural)
+            return xml.hasAttribute (name) ? std::optional<bool> (xml.getBoolAttribute (name)) : std::nullopt;
+
+        if (const auto v = PresetDocument::readFloat (xml, name))
+            return p.convertFrom0to1 (*v) != 0.0f;
+
+        return std::nullopt;
+    }
+
     // Host parameters are applied in the document's attribute order (so the host hears the
     // changes in that order); every value is looked up by the parameter ID.
     void applyHostParameters (Processor& processor, const juce::XmlElement& xml, Units units)
@@ -48,6 +72,16 @@ namespace
         const auto floats = processor.floatParams();
         const auto choices = processor.choiceParams();
         const auto bools = processor.boolParams();
+
+        const TrimLink::ScopedLoad holdTheLink (*processor.trimLink);
+
+        // Under the link the right trim is the left one: a state whose trims differ there (an
+        // older or hand-edited file) loads with the left trim on both sides, whatever the order
+        // of its attributes, so the right trim is written, and the host told, once.
+        std::optional<float> linkedRight;
+
+        if (loadedSwitch (*processor.link, xml, units).value_or (processor.link->get()))
+            linkedRight = loadedFloat (*processor.trimL, xml, units).value_or (processor.trimL->get());
 
         for (int i = 0; i < xml.getNumAttributes(); ++i)
         {
@@ -58,15 +92,15 @@ namespace
                 if (p == nullptr || p->getParameterID() != name)
                     continue;
 
-                if (const auto v = PresetDocument::readFloat (xml, name))
+                if (auto target = loadedFloat (*p, xml, units))
                 {
-                    // The value the parameter will hold: clamped and on its steps, so that an
-                    // off-step value equal to the current one after snapping is no change.
-                    const auto normalised = units == Units::natural ? p->convertTo0to1 (*v) : *v;
-                    const auto target = p->convertFrom0to1 (normalised);
+                    if (p == processor.trimR && linkedRight.has_value())
+                        target = p->convertFrom0to1 (p->convertTo0to1 (*linkedRight));
 
-                    if (target != p->get())
-                        p->setValueNotifyingHost (p->convertTo0to1 (target));
+                    // Compared as the parameter will hold it, so that an off-step value equal
+                    // to the current one after snapping is no change.
+                    if (*target != p->get())
+                        p->setValueNotifyingHost (p->convertTo0to1 (*target));
                 }
             }
 
@@ -92,15 +126,8 @@ namespace
                 if (p == nullptr || p->getParameterID() != name)
                     continue;
 
-                std::optional<bool> on;
-
-                if (units == Units::natural)
-                    on = xml.getBoolAttribute (name);
-                else if (const auto v = PresetDocument::readFloat (xml, name))
-                    on = p->convertFrom0to1 (*v) != 0.0f;
-
                 // A host that wrote 0.61 reads 1 after loading "on".
-                if (on.has_value())
+                if (const auto on = loadedSwitch (*p, xml, units))
                     HostSwitch::write (*p, *on);
             }
         }

@@ -13,4 +13,5 @@ target_sources(DAXOvelmar PRIVATE
 
 target_sources(DAXOvelmarTests PRIVATE
     tests/processor/ProcessorTest.cpp
-    tests/processor/HostParameterTest.cpp)
+    tests/processor/HostParameterTest.cpp
+    tests/processor/TrimLinkTest.cpp)

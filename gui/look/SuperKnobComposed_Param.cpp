@@ -126,6 +126,10 @@ void SuperKnobComposed_Param::labelTextChanged (juce::Label* label)
     if (! std::isfinite (v))
         return;
 
-    if (v != parameter->get())
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (v));
+    // Compared as the parameter would hold it: a number that snaps to the value it has (off its
+    // steps, or beyond its range at an end) is no change, and the host hears nothing.
+    const auto normalised = parameter->convertTo0to1 (v);
+
+    if (parameter->convertFrom0to1 (normalised) != parameter->get())
+        parameter->setValueNotifyingHost (normalised);
 }

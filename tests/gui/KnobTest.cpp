@@ -237,6 +237,11 @@ TEST_F (KnobTest, TypedValues)
         { "abc",  3.0f, 0.0f,  1 },    // no number reads as 0
         { "99",   0.0f, 24.0f, 1 },    // limited to the range
         { "2.5",  2.5f, 2.5f,  0 },    // the value it already has sends nothing
+        { "2.52", 2.5f, 2.5f,  0 },    // nor does a value that snaps to it
+        { "2.48", 2.5f, 2.5f,  0 },
+        { "99",  24.0f, 24.0f, 0 },    // or is limited to it
+        { "-30", -24.0f, -24.0f, 0 },
+        { "2.56", 2.5f, 2.6f,  1 },    // a value that snaps to another step is written
         { "nan",  3.0f, 3.0f,  0 },    // not a number: ignored
         { "inf",  3.0f, 3.0f,  0 },
         { "-inf", 3.0f, 3.0f,  0 },

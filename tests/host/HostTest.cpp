@@ -401,12 +401,17 @@ TEST_F (HostTest, ChunkRequestFromAWorkerThreadWithTheWindowOpenReturns)
     instance->releaseResources();
 }
 
+namespace
+{
+    /** The host parameters that are switches (a VST 2.4 host is not told which). */
+    const juce::StringArray switches { "Link", "PolarityL", "PolarityR", "MuteL", "MuteR", "FilterOn",
+                                       "DynEqOn", "DynEqListen", "MonoMakerOn" };
+}
+
 TEST_F (HostTest, EveryParameterReadsTheRestoredChunkAfterRawHostWrites)
 {
     // As a validator checks state restoration: the host writes raw values, restores a saved
     // chunk and reads every parameter back through the plug-in's interface.
-    const juce::StringArray switches { "Link", "PolarityL", "PolarityR", "MuteL", "MuteR", "FilterOn",
-                                       "DynEqOn", "DynEqListen", "MonoMakerOn" };
     auto& params = instance->getParameters();
     ASSERT_EQ (params.size(), 23);
     juce::Random random (28);
@@ -457,6 +462,98 @@ TEST_F (HostTest, EveryParameterReadsTheRestoredChunkAfterRawHostWrites)
 
     for (size_t i = 0; i < saved.size(); ++i)
         EXPECT_EQ (params[(int) i]->getValue(), saved[i]) << params[(int) i]->getName (64);
+}
+
+namespace
+{
+    /** A run time in seconds from the environment, for longer runs by hand. */
+    int secondsFromEnvironment (const char* name, int fallback, int minimum)
+    {
+        const auto text = juce::SystemStats::getEnvironmentVariable (name, juce::String (fallback));
+        return juce::jlimit (minimum, 3600, text.getIntValue());
+    }
+
+    int validatorSeconds()  { return secondsFromEnvironment ("DAXO_VALIDATOR_SECONDS", 4, 2); }
+}
+
+TEST_F (HostTest, EveryReadAfterARestoreIsTheStateWithTheLinkOn)
+{
+    // A validator's state-restoration check at its strictest, in random order, with "Link" on:
+    // on a worker thread, note a parameter, write a random raw value to it, restore the saved
+    // chunk and read every parameter back; again and again, while the message thread runs as
+    // hosts run it (the plug-in's own with the window closed, the host's idle calls with it open).
+    const auto seed = juce::Time::currentTimeMillis();
+    std::printf ("validator seed %lld, %d s\n", (long long) seed, validatorSeconds());
+    auto& params = instance->getParameters();
+    ASSERT_EQ (params.size(), 23);
+    juce::Random random (seed);
+
+    for (auto* p : params)
+        p->setValue (switches.contains (p->getName (64)) ? (random.nextBool() ? 1.0f : 0.0f) : random.nextFloat());
+
+    params[4]->setValue (1.0f);   // "Link"
+    std::vector<float> state;
+    for (auto* p : params)
+        state.push_back (p->getValue());
+
+    ASSERT_EQ (state[1], state[0]) << "TrimR does not follow TrimL";
+    const auto chunk = pluginChunk (*instance);
+    instance->prepareToPlay (48000.0, 256);
+
+    const auto runFor = [&] (double seconds)
+    {
+        std::atomic<bool> stop { false };
+        std::atomic<int> loads { 0 }, differences { 0 };
+        juce::String firstDifference;
+        Watchdog watchdog ("the validator loop", std::chrono::seconds (30));
+
+        std::thread worker ([&]
+        {
+            juce::Random workerRandom (seed + (juce::int64) (seconds * 1000.0));
+
+            while (! stop)
+            {
+                auto* p = params[workerRandom.nextInt (params.size())];
+                const auto noted = p->getValue();
+                p->setValue (workerRandom.nextFloat());
+                restoreChunk (*instance, chunk);
+
+                for (int k = 0; k < params.size(); ++k)
+                {
+                    const auto read = params[k]->getValue();
+
+                    if (read != state[(size_t) k] && differences++ == 0)
+                        firstDifference << "restore " << loads.load() << ": " << params[k]->getName (64) << " reads "
+                                        << read << ", the state holds " << state[(size_t) k];
+                }
+
+                juce::ignoreUnused (noted);   // a validator keeps it to put back later
+                ++loads;
+                watchdog.feed();
+            }
+        });
+
+        const auto end = juce::Time::getMillisecondCounterHiRes() + seconds * 1000.0;
+
+        while (juce::Time::getMillisecondCounterHiRes() < end)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+
+        stop = true;
+        worker.join();
+        std::printf ("%d restores\n", loads.load());
+        EXPECT_GT (loads.load(), 100);
+        EXPECT_EQ (differences.load(), 0) << firstDifference;
+    };
+
+    runFor (validatorSeconds() / 2.0);
+
+    {
+        OpenWindow open (*instance);
+        ASSERT_NE (open.window, nullptr);
+        runFor (validatorSeconds() / 2.0);
+    }
+
+    instance->releaseResources();
 }
 
 //==============================================================================
@@ -559,11 +656,7 @@ namespace
         }
     }
 
-    int stressSeconds()
-    {
-        const auto text = juce::SystemStats::getEnvironmentVariable ("DAXO_STRESS_SECONDS", "20");
-        return juce::jlimit (1, 3600, text.getIntValue());
-    }
+    int stressSeconds()  { return secondsFromEnvironment ("DAXO_STRESS_SECONDS", 20, 1); }
 }
 
 TEST_F (HostTest, HoldsUpUnderADemandingHost)

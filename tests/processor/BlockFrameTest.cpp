@@ -228,7 +228,7 @@ TEST_F (MeteringFixture, TrimFadesInFromSilenceAfterPrepare)
     EXPECT_LT (out.getSample (1, 0), 0.01);
 }
 
-TEST_F (MeteringFixture, LinkPlaysTheLeftTrimAndTheMessageThreadCopiesItOnce)
+TEST_F (MeteringFixture, LinkPlaysTheLeftTrimAndTheMessageThreadTellsTheHostOnce)
 {
     struct Counter : juce::AudioProcessorParameter::Listener
     {
@@ -243,14 +243,15 @@ TEST_F (MeteringFixture, LinkPlaysTheLeftTrimAndTheMessageThreadCopiesItOnce)
     setParam (processor->link, 1.0f);
     run<double> (constant (0.1), constant (0.1), samples (0.5), 256);   // settle both smoothers
 
+    // A host's write to the right trim: the link puts the left value back at once, silently.
     processor->trimR->addListener (&counter);
     setParam (processor->trimR, -3.0f);
     counter.changes = 0;
+    EXPECT_EQ (processor->trimR->get(), 6.0f);
 
-    // The blocks only read: the right channel plays with the left gain, "TrimR" stays as it is.
+    // The blocks only read: the right channel plays with the left gain, nobody is told.
     const auto out = run<double> (constant (0.1), constant (0.1), 256 * 4, 256);
     EXPECT_EQ (out.getSample (1, 255), out.getSample (0, 255));
-    EXPECT_EQ (processor->trimR->get(), -3.0f);
     EXPECT_EQ (counter.changes, 0);
 
     for (int tick = 0; tick < 3; ++tick)

@@ -155,12 +155,18 @@ TEST_F (FactoryPresetsTest, EveryPresetLandsItsValues)
         EXPECT_EQ (fresh.presetName, presets[i].name);
         EXPECT_EQ (fresh.meterType.get(), presets[i].meterType >= 0 ? presets[i].meterType : 0) << i;
 
-        for (const auto& [name, value] : expectedAttributes (i))
+        const auto attributes = expectedAttributes (i);
+
+        for (const auto& [name, value] : attributes)
         {
             if (name == "RMSplus3" || name == "MeterType")
                 continue;
 
-            EXPECT_NEAR (state.at (name).getDoubleValue(), value, 1.0e-4) << presets[i].name << " " << name;
+            // A preset that links the trims plays the left trim on both sides, and the host reads
+            // it there too (preset 14: "TrimL" 2, "TrimR" 0, "Link" on).
+            const auto linked = name == "TrimR" && attributes.at ("Link") != 0.0;
+            const auto expected = linked ? attributes.at ("TrimL") : value;
+            EXPECT_NEAR (state.at (name).getDoubleValue(), expected, 1.0e-4) << presets[i].name << " " << name;
         }
 
         // RMSplus3 turns the RMS scale to +3 dB.

@@ -47,7 +47,7 @@ TEST (HostThreads, ALinkedBlockNeverWaitsForTheRightTrimsListeners)
     p.prepareToPlay (48000.0, 64);
     set (p.link, 1.0f);
     set (p.trimL, 6.0f);
-    set (p.trimR, -6.0f);
+    static_cast<juce::AudioProcessorParameter*> (p.trimR)->setValue (p.trimR->convertTo0to1 (-6.0f));   // raw: the trims differ
 
     BlockingListener listener;
     p.trimR->addListener (&listener);
@@ -65,13 +65,14 @@ TEST (HostThreads, ALinkedBlockNeverWaitsForTheRightTrimsListeners)
     });
 
     const bool returned = done.wait (patienceMs);
+    const auto rightAfterTheBlock = p.trimR->get();
     listener.release.signal();
     audio.join();
     holder.join();
     p.trimR->removeListener (&listener);
 
     EXPECT_TRUE (returned) << "the block waited for another thread's listener call";
-    EXPECT_EQ (p.trimR->get(), -6.0f);   // only the message thread writes it
+    EXPECT_EQ (rightAfterTheBlock, -6.0f);   // the block only reads it
 }
 
 TEST (HostThreads, PresetNameAndLabelNeverTearWhileTheWindowReadsThem)

@@ -294,11 +294,13 @@ namespace
           { { "presetname", "P" }, { "RiseVU", "1500.000000" }, { "CalVU", "-24.000000" } } },
         { "chunk settings limited to 0..1", Source::chunk, "<MorvandelDAXOvelmar RiseVU=\"1.7\" CalVU=\"-0.2\"/>",
           { { "RiseVU", "1500.000000" }, { "CalVU", "-24.000000" } } },
+        // The link comes on: the right trim follows the left one before the load returns.
         { "host values limited to their range", Source::preset,
           "<MorvandelDAXOvelmar presetname=\"P\" TrimL=\"99\" Monitor=\"4294967300\" FilterHPFtype=\"-1\" Link=\"yes\"/>",
-          { { "presetname", "P" }, { "TrimL", "24.000000" }, { "Monitor", "8" }, { "FilterHPFtype", "0" }, { "Link", "1" } } },
+          { { "presetname", "P" }, { "TrimL", "24.000000" }, { "TrimR", "24.000000" }, { "Monitor", "8" }, { "FilterHPFtype", "0" },
+            { "Link", "1" } } },
         { "chunk host values", Source::chunk, "<MorvandelDAXOvelmar Monitor=\"0.5\" TrimL=\"1.5\" Link=\"0.7\" FilterOn=\"0.2\"/>",
-          { { "Monitor", "4" }, { "TrimL", "24.000000" }, { "Link", "1" } } },
+          { { "Monitor", "4" }, { "TrimL", "24.000000" }, { "TrimR", "24.000000" }, { "Link", "1" } } },
     };
 }
 
@@ -635,17 +637,21 @@ TEST_F (ProcessorStateTest, EveryParameterReadsTheLoadedStateWhateverTheHostWrot
             ASSERT_NE (xml, nullptr);
 
             std::vector<std::pair<int, float>> expectedNotifications;
+            const auto ranged = [&] (int i) -> juce::RangedAudioParameter& { return *static_cast<juce::RangedAudioParameter*> (params[i]); };
+            const auto afterLoading = [&] (int i) { return valueAfterLoading (ranged (i), *xml, way.normalised, before[(size_t) i]); };
 
             for (int a = 0; a < xml->getNumAttributes(); ++a)
             {
                 for (int i = 0; i < params.size(); ++i)
                 {
-                    auto& p = *static_cast<juce::RangedAudioParameter*> (params[i]);
+                    auto& p = ranged (i);
 
                     if (p.getParameterID() != xml->getAttributeName (a))
                         continue;
 
-                    const auto expected = valueAfterLoading (p, *xml, way.normalised, before[(size_t) i]);
+                    // Under the link the right trim loads as the left one (factory preset 14 has them differ).
+                    const auto linkedRight = &p == processor.trimR && afterLoading (processor.link->getParameterIndex()) >= 0.5f;
+                    const auto expected = afterLoading (linkedRight ? processor.trimL->getParameterIndex() : i);
                     EXPECT_EQ (p.getValue(), expected) << p.getParameterID() << " was " << before[(size_t) i];
 
                     if (expected != before[(size_t) i])

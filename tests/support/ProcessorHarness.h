@@ -40,6 +40,13 @@ struct ProcessorHarness
         parameter.setValue (parameter.convertTo0to1 (plainValue));
     }
 
+    /** Sets a host parameter's plain value as a VST 2.4 host does through JUCE's wrapper: the
+        parameter's listeners are told (the wrapper keeps the host from hearing its own write). */
+    static void hostWrites (juce::RangedAudioParameter& parameter, float plainValue)
+    {
+        parameter.setValueNotifyingHost (parameter.convertTo0to1 (plainValue));
+    }
+
     /** Sets a parameter's normalised value as host automation does: nobody is told. */
     static void hostSetsNormalised (juce::AudioProcessorParameter& parameter, float normalised)
     {

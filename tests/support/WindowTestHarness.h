@@ -60,6 +60,9 @@ struct WindowTestHarness
     /** Sets a host parameter's plain value as host automation does: nobody is told. */
     static void hostSets (juce::RangedAudioParameter& parameter, float plainValue)      { ProcessorHarness::hostSets (parameter, plainValue); }
 
+    /** Sets a host parameter's plain value as a VST 2.4 host does: its listeners are told. */
+    static void hostWrites (juce::RangedAudioParameter& parameter, float plainValue)    { ProcessorHarness::hostWrites (parameter, plainValue); }
+
     /** Sets a parameter's normalised value as host automation does: nobody is told. */
     static void hostSetsNormalised (juce::AudioProcessorParameter& parameter, float value) { ProcessorHarness::hostSetsNormalised (parameter, value); }
 

@@ -210,8 +210,8 @@ TEST_F (MainComponentTest, LinkLocksTheRightKnobWhileTheProcessorMakesItFollow)
     auto& p = h.processor;
     p.trimR->addListener (&host);
 
-    WindowTestHarness::hostSets (*p.link, 1.0f);
-    WindowTestHarness::hostSets (*p.trimL, 3.5f);
+    WindowTestHarness::hostWrites (*p.link, 1.0f);
+    WindowTestHarness::hostWrites (*p.trimL, 3.5f);
     m.buttonLink->timerCallback();
     m.timerCallback();
 
@@ -229,12 +229,12 @@ TEST_F (MainComponentTest, LinkLocksTheRightKnobWhileTheProcessorMakesItFollow)
     p.trimLink->timerCallback();
     EXPECT_EQ (host.values.size(), 1u);
 
-    WindowTestHarness::hostSets (*p.link, 0.0f);
+    WindowTestHarness::hostWrites (*p.link, 0.0f);
     m.buttonLink->timerCallback();
     m.timerCallback();
     EXPECT_TRUE (m.knobTrimR->slider->isEnabled());
 
-    WindowTestHarness::hostSets (*p.trimL, -1.0f);
+    WindowTestHarness::hostWrites (*p.trimL, -1.0f);
     m.timerCallback();
     p.trimLink->timerCallback();
     EXPECT_FLOAT_EQ (p.trimR->get(), 3.5f);
