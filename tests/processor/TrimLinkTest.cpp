@@ -221,6 +221,41 @@ TEST_F (TrimLinkTest, AHostWriteDuringALoadIsFollowedWhenTheLoadEnds)
     EXPECT_EQ (host.told.back(), seven);
 }
 
+// A host automates the trims and the link on one thread while states load on another: whichever
+// write comes last, once both stop the right trim is the left one whenever the link is on.
+TEST_F (TrimLinkTest, HostWritesDuringLoadsLeaveTheTrimsLinked)
+{
+    write (*processor.link, 1.0f);
+    write (*processor.trimL, 3.0f);
+    const auto linked = chunkOf (processor);
+    write (*processor.link, 0.0f);
+    write (*processor.trimL, -5.0f);
+    write (*processor.trimR, 8.0f);
+    const juce::MemoryBlock states[] = { linked, chunkOf (processor) };
+    juce::AudioProcessorParameter* const automated[] = { processor.trimL, processor.trimR, processor.link };
+
+    for (int round = 0; round < 20; ++round)
+    {
+        std::thread host ([&]
+        {
+            juce::Random random (round);
+
+            for (int i = 0; i < 2000; ++i)
+                automated[random.nextInt (3)]->setValueNotifyingHost (random.nextFloat());
+        });
+
+        for (int i = 0; i < 100; ++i)
+            processor.setStateInformation (states[i % 2].getData(), (int) states[i % 2].getSize());
+
+        host.join();
+
+        if (processor.link->get())
+        {
+            ASSERT_EQ (processor.trimR->get(), processor.trimL->get()) << "round " << round;
+        }
+    }
+}
+
 // As validators check state restoration, with the link on: a worker notes a parameter, writes a
 // raw value to it as a host does, loads the state and reads every parameter back, again and
 // again, while the message thread runs and its timers tell the host.
