@@ -1,4 +1,5 @@
 #include "processor/Processor.h"
+#include "processor/HostFloat.h"
 #include "processor/HostSwitch.h"
 #include "processor/PresetDocument.h"
 
@@ -46,7 +47,7 @@ namespace
     std::optional<float> loadedFloat (const juce::AudioParameterFloat& p, const juce::XmlElement& xml, Units units)
     {
         if (const auto v = PresetDocument::readFloat (xml, p.getParameterID()))
-            return p.convertFrom0to1 (units == Units::natural ? p.convertTo0to1 (*v) : *v);
+            return units == Units::natural ? HostFloat::heldValue (p, *v) : p.convertFrom0to1 (*v);
 
         return std::nullopt;
     }
@@ -95,7 +96,7 @@ namespace
                 if (auto target = loadedFloat (*p, xml, units))
                 {
                     if (p == processor.trimR && linkedRight.has_value())
-                        target = p->convertFrom0to1 (p->convertTo0to1 (*linkedRight));
+                        target = HostFloat::heldValue (*p, *linkedRight);
 
                     // Compared as the parameter will hold it, so that an off-step value equal
                     // to the current one after snapping is no change.

@@ -23,8 +23,7 @@ TrimLink::TrimLink (juce::AudioParameterBool& linkToUse, juce::AudioParameterFlo
     // A default file may hold the link on with trims that differ.
     follow();
 
-    for (auto* p : { static_cast<juce::AudioProcessorParameter*> (&link), static_cast<juce::AudioProcessorParameter*> (&left),
-                     static_cast<juce::AudioProcessorParameter*> (&right) })
+    for (auto* p : watched())
         p->addListener (this);
 
     startTimer (intervalMs);
@@ -34,9 +33,13 @@ TrimLink::~TrimLink()
 {
     stopTimer();
 
-    for (auto* p : { static_cast<juce::AudioProcessorParameter*> (&link), static_cast<juce::AudioProcessorParameter*> (&left),
-                     static_cast<juce::AudioProcessorParameter*> (&right) })
+    for (auto* p : watched())
         p->removeListener (this);
+}
+
+std::array<juce::AudioProcessorParameter*, 3> TrimLink::watched() noexcept
+{
+    return { &link, &left, &right };
 }
 
 void TrimLink::follow() noexcept

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <atomic>
 
 /**
@@ -63,6 +64,8 @@ private:
     /** Sets the right trim to the left one's value, when linked and they differ; never waits. */
     void follow() noexcept;
     void waitForFollowers() const noexcept;
+    /** The parameters whose writes the link follows. */
+    std::array<juce::AudioProcessorParameter*, 3> watched() noexcept;
 
     void parameterValueChanged (int, float) override  { follow(); }
     void parameterGestureChanged (int, bool) override {}

@@ -1,4 +1,5 @@
 #include "gui/look/SuperKnobComposed_Param.h"
+#include "processor/HostFloat.h"
 #include "processor/NumberText.h"
 
 #include "gui/look/ImageTables.h"
@@ -126,10 +127,8 @@ void SuperKnobComposed_Param::labelTextChanged (juce::Label* label)
     if (! std::isfinite (v))
         return;
 
-    // Compared as the parameter would hold it: a number that snaps to the value it has (off its
-    // steps, or beyond its range at an end) is no change, and the host hears nothing.
-    const auto normalised = parameter->convertTo0to1 (v);
-
-    if (parameter->convertFrom0to1 (normalised) != parameter->get())
-        parameter->setValueNotifyingHost (normalised);
+    // A number that snaps to the value it has (off its steps, or beyond its range at an end) is
+    // no change, and the host hears nothing.
+    if (HostFloat::heldValue (*parameter, v) != parameter->get())
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (v));
 }

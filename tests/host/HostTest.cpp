@@ -514,7 +514,7 @@ TEST_F (HostTest, EveryReadAfterARestoreIsTheStateWithTheLinkOn)
             while (! stop)
             {
                 auto* p = params[workerRandom.nextInt (params.size())];
-                const auto noted = p->getValue();
+                juce::ignoreUnused (p->getValue());   // a validator notes the value first
                 p->setValue (workerRandom.nextFloat());
                 restoreChunk (*instance, chunk);
 
@@ -527,7 +527,6 @@ TEST_F (HostTest, EveryReadAfterARestoreIsTheStateWithTheLinkOn)
                                         << read << ", the state holds " << state[(size_t) k];
                 }
 
-                juce::ignoreUnused (noted);   // a validator keeps it to put back later
                 ++loads;
                 watchdog.feed();
             }

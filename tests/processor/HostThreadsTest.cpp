@@ -6,6 +6,7 @@
 
 #include "gui/look/Label_Instance.h"
 #include "processor/Processor.h"
+#include "tests/support/ProcessorHarness.h"
 #include "tests/support/TempHome.h"
 
 #include <atomic>
@@ -47,7 +48,7 @@ TEST (HostThreads, ALinkedBlockNeverWaitsForTheRightTrimsListeners)
     p.prepareToPlay (48000.0, 64);
     set (p.link, 1.0f);
     set (p.trimL, 6.0f);
-    static_cast<juce::AudioProcessorParameter*> (p.trimR)->setValue (p.trimR->convertTo0to1 (-6.0f));   // raw: the trims differ
+    ProcessorHarness::hostSets (*p.trimR, -6.0f);   // nobody told: the trims differ
 
     BlockingListener listener;
     p.trimR->addListener (&listener);

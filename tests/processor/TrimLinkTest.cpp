@@ -5,6 +5,7 @@
 
 #include "processor/Processor.h"
 #include "processor/TrimLink.h"
+#include "tests/support/ProcessorHarness.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/Watchdog.h"
 
@@ -15,10 +16,8 @@
 
 namespace
 {
-    void write (juce::RangedAudioParameter& p, float plainValue)
-    {
-        p.setValueNotifyingHost (p.convertTo0to1 (plainValue));
-    }
+    // A host's write through JUCE's VST2 wrapper: the parameter's listeners, the link among them, are told.
+    constexpr auto hostWrites = ProcessorHarness::hostWrites;
 
     std::vector<float> valuesOf (juce::AudioProcessor& processor)
     {
@@ -74,15 +73,15 @@ TEST_F (TrimLinkTest, ALoadWhileTheHostIsToldLeavesTheState)
     for (const auto& way : ways)
     {
         SCOPED_TRACE (way.what);
-        write (*processor.link, 1.0f);
-        write (*processor.trimL, 3.0f);
+        hostWrites (*processor.link, 1.0f);
+        hostWrites (*processor.trimL, 3.0f);
         const auto state = valuesOf (processor);
         const auto chunk = chunkOf (processor);
         const auto text = processor.createPresetDocumentText();
 
         HostSide host;
         processor.trimR->addListener (&host);
-        write (*processor.trimL, 5.0f);   // the host moves the left trim; the right one follows
+        hostWrites (*processor.trimL, 5.0f);   // the host moves the left trim; the right one follows
         EXPECT_EQ (processor.trimR->get(), 5.0f);
 
         host.onGestureStart = [&] { way.load (processor, chunk, text); };
@@ -142,9 +141,9 @@ TEST (TrimLink, AFollowerUnderWayFinishesBeforeALoadWrites)
             loader = std::thread ([&]
             {
                 const TrimLink::ScopedLoad hold (trimLink);
-                write (right, state.right);
+                hostWrites (right, state.right);
                 link.setValueNotifyingHost (state.link ? 1.0f : 0.0f);
-                write (left, state.left);
+                hostWrites (left, state.left);
                 loaded = true;
             });
 
@@ -156,7 +155,7 @@ TEST (TrimLink, AFollowerUnderWayFinishesBeforeALoadWrites)
         };
 
         const Watchdog watchdog ("a load after a follower", std::chrono::seconds (30));
-        write (left, 5.0f);   // the host's write, on this thread
+        hostWrites (left, 5.0f);   // the host's write, on this thread
         loader.join();
 
         EXPECT_FALSE (loadedWhileFollowing);
@@ -170,13 +169,13 @@ TEST (TrimLink, AFollowerUnderWayFinishesBeforeALoadWrites)
 // not wait for the load (it may be the audio thread), and the right trim follows when the load ends.
 TEST_F (TrimLinkTest, AHostWriteDuringALoadIsFollowedWhenTheLoadEnds)
 {
-    write (*processor.link, 1.0f);
-    write (*processor.trimL, 3.0f);
-    write (*processor.muteL, 1.0f);
+    hostWrites (*processor.link, 1.0f);
+    hostWrites (*processor.trimL, 3.0f);
+    hostWrites (*processor.muteL, 1.0f);
     const auto chunk = chunkOf (processor);
     auto state = valuesOf (processor);
-    write (*processor.link, 0.0f);
-    write (*processor.muteL, 0.0f);
+    hostWrites (*processor.link, 0.0f);
+    hostWrites (*processor.muteL, 0.0f);
 
     struct HostWriteInTheLoad : juce::AudioProcessorParameter::Listener
     {
@@ -185,7 +184,7 @@ TEST_F (TrimLinkTest, AHostWriteDuringALoadIsFollowedWhenTheLoadEnds)
             if (std::exchange (done, true))
                 return;
 
-            std::thread host ([this] { write (*left, 7.0f); });
+            std::thread host ([this] { hostWrites (*left, 7.0f); });
             host.join();
         }
 
@@ -225,12 +224,12 @@ TEST_F (TrimLinkTest, AHostWriteDuringALoadIsFollowedWhenTheLoadEnds)
 // write comes last, once both stop the right trim is the left one whenever the link is on.
 TEST_F (TrimLinkTest, HostWritesDuringLoadsLeaveTheTrimsLinked)
 {
-    write (*processor.link, 1.0f);
-    write (*processor.trimL, 3.0f);
+    hostWrites (*processor.link, 1.0f);
+    hostWrites (*processor.trimL, 3.0f);
     const auto linked = chunkOf (processor);
-    write (*processor.link, 0.0f);
-    write (*processor.trimL, -5.0f);
-    write (*processor.trimR, 8.0f);
+    hostWrites (*processor.link, 0.0f);
+    hostWrites (*processor.trimL, -5.0f);
+    hostWrites (*processor.trimR, 8.0f);
     const juce::MemoryBlock states[] = { linked, chunkOf (processor) };
     juce::AudioProcessorParameter* const automated[] = { processor.trimL, processor.trimR, processor.link };
 
@@ -284,7 +283,7 @@ TEST_F (TrimLinkTest, EveryReadAfterALoadIsTheStateWhileTheMessageThreadRuns)
         for (int i = 0; i < loads; ++i)
         {
             auto* p = params[workerRandom.nextInt (params.size())];
-            const auto noted = p->getValue();
+            juce::ignoreUnused (p->getValue());   // a validator notes the value first
             p->setValueNotifyingHost (workerRandom.nextFloat());
             processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
 
@@ -295,7 +294,6 @@ TEST_F (TrimLinkTest, EveryReadAfterALoadIsTheStateWhileTheMessageThreadRuns)
                                     << params[k]->getValue() << ", the state holds " << state[(size_t) k];
             }
 
-            juce::ignoreUnused (noted);   // a validator keeps it to put back later
             ++done;
         }
     });
